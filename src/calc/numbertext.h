@@ -1,0 +1,52 @@
+// Number texts: the general text of a real number (15 significant digits,
+// fixed or scientific notation) and the decimal text of an integer.
+//
+// Nothing here reads the C locale: the window calls setlocale, which would
+// change what printf and strtod do. The decimal separator is handed in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vantimo {
+
+// One character of text, kept as its UTF-8 bytes.
+class DecimalSeparator {
+public:
+    DecimalSeparator() = default;  // "."
+    // The setting when it is exactly one character, otherwise ".".
+    static DecimalSeparator FromSetting(std::string_view utf8);
+    std::string_view view() const { return {bytes_, size_}; }
+    friend bool operator==(const DecimalSeparator&, const DecimalSeparator&) = default;
+
+private:
+    char bytes_[4] = {'.', 0, 0, 0};
+    std::uint8_t size_ = 1;
+};
+
+// A value rounded to 15 significant digits: 0.d1d2d3... x 10^exponent.
+struct DecimalDigits {
+    enum class Kind { Zero, Infinite, Finite };
+    Kind kind = Kind::Zero;
+    bool negative = false;
+    std::string digits;  // no trailing zeros; empty unless Finite
+    int exponent = 0;
+
+    // Fixed notation covers rounded magnitudes from 0.0001 to below 10^15.
+    bool fixed() const { return exponent >= -3 && exponent <= 15; }
+};
+
+DecimalDigits Decompose(long double value);
+
+// "0" for both zeros, "INF" for both infinities, otherwise the 15-digit text.
+std::string GeneralText(long double value, const DecimalSeparator& separator);
+
+// The text of the output and deviation columns: at most six characters where
+// the general text is fixed and its integer part fits, otherwise a cut
+// scientific form of at most eight characters that keeps sign and exponent.
+std::string ShortText(float value, const DecimalSeparator& separator);
+
+std::string IntegerText(long long value);
+
+}  // namespace vantimo

@@ -1,0 +1,38 @@
+#include "calc/sheet.h"
+
+#include <stdexcept>
+
+namespace vantimo {
+
+std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator)
+{
+    const std::string dd = IntegerText(entry);
+    const long double d = decade;
+    if (0.05L < d && d < 0.5F)
+        return std::string{dd[0], ',', dd[1]};
+    if (0.005L < d && d < 0.05L)
+        return "0," + dd;
+    if (0.0005L < d && d < 0.005L)
+        return "0,0" + dd;
+    if (0.00005L < d && d < 0.0005L)
+        return "0,00" + dd;
+    return GeneralText(static_cast<long double>(entry) * d, separator);
+}
+
+std::string ResultSheet::Text(int column, int row) const
+{
+    if (row == 0)
+        return header_.at(column);
+    if (!written_.at(row - 1))
+        return {};
+    const PairRow& pair = rows_.at(row - 1);
+    switch (column) {
+    case 0: return R1Text(pair.r1Entry, pair.decade, pair.separator);
+    case 1: return IntegerText(pair.r2);
+    case 2: return ShortText(pair.uout, pair.separator);
+    case 3: return ShortText(pair.error, pair.separator);
+    }
+    throw std::out_of_range("no such column");
+}
+
+}  // namespace vantimo

@@ -1,0 +1,47 @@
+// The result sheet: 4 columns x 25 rows of cell texts, addressed (column, row).
+//
+// Row 0 holds the header texts. A pair row keeps the numbers it was written
+// with, and its texts are made when they are read: a search writes hundreds
+// of tables that nobody sees, and only the last one is ever shown.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calc/numbertext.h"
+
+namespace vantimo {
+
+// The R1 text: fixed forms with a comma for the decades 0.1 to 0.0001, else
+// the general text of the value.
+std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator);
+
+// A pair row as the table fill writes it.
+struct PairRow {
+    std::uint8_t r2 = 0;
+    std::uint8_t r1Entry = 0;
+    float decade = 0;
+    float uout = 0;
+    float error = 0;
+    DecimalSeparator separator;
+};
+
+class ResultSheet {
+public:
+    static constexpr int kColumns = 4;
+    static constexpr int kRows = 25;
+
+    // The empty text for a cell that was never written.
+    std::string Text(int column, int row) const;
+
+    void SetHeader(int column, std::string text) { header_.at(column) = std::move(text); }
+    void SetPairRow(int row, const PairRow& pair) { rows_.at(row - 1) = pair; written_.at(row - 1) = true; }
+
+private:
+    std::array<std::string, kColumns> header_;
+    std::array<PairRow, kRows - 1> rows_{};
+    std::array<bool, kRows - 1> written_{};
+};
+
+}  // namespace vantimo

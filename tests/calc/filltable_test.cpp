@@ -1,0 +1,173 @@
+// The table fill: rows, R1 forms, extremes and the faults with what they leave.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/calculation.h"
+
+namespace vantimo {
+namespace {
+
+struct FillCase {
+    const char* name;
+    int kind;
+    float uin, uout;
+    int shift;
+    int row;
+    const char *r1, *r2, *uoutText, *errorText;
+};
+
+class FillTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc.LoadE24();
+        calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+    }
+    void Prepare(int kind, float uin, float uout, int shift)
+    {
+        calc.state.DividerKind = kind;
+        calc.state.Uin = uin;
+        calc.state.Uout = uout;
+        calc.state.RatioShift = shift;
+        calc.state.MaxError = -100;
+        calc.state.MinError = 100;
+    }
+    std::string Cell(int column, int row) const { return calc.sheet().Text(column, row); }
+
+    Calculation calc;
+};
+
+TEST_F(FillTableTest, StateStartsAtZeroAndE24Loads)
+{
+    Calculation fresh;
+    EXPECT_EQ(fresh.state.DividerKind, 0);
+    EXPECT_EQ(fresh.state.RatioShift, 0);
+    EXPECT_EQ(fresh.state.E24[0], 0);
+    fresh.LoadE24();
+    EXPECT_EQ(fresh.state.E24[0], 10);
+    EXPECT_EQ(fresh.state.E24[16], 47);
+    EXPECT_EQ(fresh.state.E24[23], 91);
+    EXPECT_EQ(fresh.sheet().Text(0, 1), "");
+}
+
+TEST_F(FillTableTest, RowsMatchTheWorkedExamples)
+{
+    // clang-format off
+    const FillCase cases[] = {
+        {"resistive_12_5_shift4_row1",    1, 12,   5,    4,    1,  "15",  "10", "4,8000", "-3,999"},
+        {"resistive_12_5_shift4_row13",   1, 12,   5,    4,    13, "47",  "33", "4,9499", "-1,000"},
+        {"resistive_12_5_shift4_row21",   1, 12,   5,    4,    21, "100", "68", "4,8571", "-2,857"},
+        {"resistive_12_5_shift4_row24",   1, 12,   5,    4,    24, "130", "91", "4,9411", "-1,176"},
+        {"resistive_12_5_shift0_row1",    1, 12,   5,    0,    1,  "10",  "10", "6",      "20"},
+        {"resistive_12_5_shift0_row24",   1, 12,   5,    0,    24, "91",  "91", "6",      "20"},
+        {"carry_between_rows_1_and_2",    1, 12,   5,    -1,   1,  "9,1", "10", nullptr,  nullptr},
+        {"carry_lands_on_row_2",          1, 12,   5,    -1,   2,  "10",  "11", nullptr,  nullptr},
+        {"carry_row24",                   1, 12,   5,    -1,   24, "82",  "91", nullptr,  nullptr},
+        {"decade_0_1_fixed_form",         1, 12,   5,    -24,  1,  "1,0", "10", nullptr,  nullptr},
+        {"decade_0_01_fixed_form",        1, 12,   5,    -48,  1,  "0,10", "10", nullptr, nullptr},
+        {"decade_0_001_fixed_form",       1, 12,   5,    -72,  1,  "0,010", "10", nullptr, nullptr},
+        {"decade_0_0001_fixed_form",      1, 12,   5,    -96,  1,  "0,0010", "10", nullptr, nullptr},
+        {"decade_chain_below_bound_row1", 1, 12,   5,    -120, 1,  "9,99999883788405E-5", "10", nullptr, nullptr},
+        {"decade_chain_below_bound_row2", 1, 12,   5,    -120, 2,  "0,000109999987216725", "11", nullptr, nullptr},
+        {"feedback_exact_hit",            2, 1.25F, 5,   11,   1,  "30",  "10", "5",      "0"},
+        {"resistive_5_3_3_shift_minus7",  1, 5,    3.3F, -7,   1,  "5,1", "10", "3,3112", "0,3411"},
+        {"resistive_5_5_shift_minus176",  1, 5,    5,    -176, 1,  "4,69999955399203E-7", "10", "5", "0"},
+        {"scientific_deviation_kept",     1, 3.3F, 0.3F, 24,   1,  "100", "10", nullptr,  "-9,93E-6"},
+        {"large_output_keeps_magnitude",  2, 1.25F, 5,   144,  1,  "10000000", "10", "1,25E6", "2,4999E7"},
+    };
+    // clang-format on
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(c.kind, c.uin, c.uout, c.shift);
+        calc.FillTable();
+        EXPECT_EQ(Cell(0, c.row), c.r1);
+        EXPECT_EQ(Cell(1, c.row), c.r2);
+        if (c.uoutText) {
+            EXPECT_EQ(Cell(2, c.row), c.uoutText);
+        }
+        if (c.errorText) {
+            EXPECT_EQ(Cell(3, c.row), c.errorText);
+        }
+    }
+}
+
+TEST_F(FillTableTest, ExtremesAreTheLargestAndSmallestDeviation)
+{
+    Prepare(1, 12, 5, 4);
+    calc.FillTable();
+    EXPECT_NEAR(calc.state.MaxError, -0.6897, 1e-4);
+    EXPECT_NEAR(calc.state.MinError, -5.4545, 1e-4);
+
+    Prepare(1, 12, 5, 0);
+    calc.FillTable();
+    EXPECT_EQ(calc.state.MaxError, 20.0F);
+    EXPECT_EQ(calc.state.MinError, 20.0F);
+
+    // The fill only raises MaxError and lowers MinError.
+    Prepare(1, 12, 5, 0);
+    calc.state.MaxError = 50;
+    calc.state.MinError = -50;
+    calc.FillTable();
+    EXPECT_EQ(calc.state.MaxError, 50.0F);
+    EXPECT_EQ(calc.state.MinError, -50.0F);
+}
+
+struct FaultCase {
+    const char* name;
+    int kind;
+    float uin, uout;
+    int shift;
+    Fault fault;
+    int rowsWritten;  // rows 1..rowsWritten hold the new table
+};
+
+TEST_F(FillTableTest, FaultsEndTheFillAndKeepWhatWasWritten)
+{
+    // clang-format off
+    const FaultCase cases[] = {
+        {"zero_wanted_voltage",          1, 12,    0, 4,   Fault::DivisionByZero,   0},
+        {"zero_output_and_wanted",       1, 0,     0, 4,   Fault::InvalidOperation, 0},
+        {"decade_overflow_in_reduction", 2, 0,     5, 936, Fault::Overflow,         0},
+        {"decade_overflow_at_last_carry",2, 0,     5, 912, Fault::Overflow,         24},
+        {"decade_overflow_mid_table",    2, 0,     5, 920, Fault::Overflow,         16},
+        {"deviation_overflow_in_row_2",  2, 1.25F, 5, 891, Fault::Overflow,         1},
+    };
+    // clang-format on
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A table of shift 0 first, so that untouched rows can be told apart.
+        Prepare(1, 12, 5, 0);
+        calc.FillTable();
+        Prepare(c.kind, c.uin, c.uout, c.shift);
+        try {
+            calc.FillTable();
+            ADD_FAILURE() << "no fault";
+        } catch (const ArithmeticFault& fault) {
+            EXPECT_EQ(fault.fault(), c.fault);
+        }
+        for (int row = 1; row <= 24; ++row) {
+            const bool isNew = row <= c.rowsWritten;
+            EXPECT_EQ(Cell(3, row) != "20", isNew) << "row " << row;
+        }
+    }
+}
+
+TEST_F(FillTableTest, FaultTextsAreTheErrorBoxTexts)
+{
+    EXPECT_STREQ(ArithmeticFault(Fault::DivisionByZero).what(), "Floating point division by zero");
+    EXPECT_STREQ(ArithmeticFault(Fault::InvalidOperation).what(), "Invalid floating point operation");
+    EXPECT_STREQ(ArithmeticFault(Fault::Overflow).what(), "Floating point overflow");
+}
+
+TEST_F(FillTableTest, DecadeSinksToZeroQuietly)
+{
+    Prepare(1, 12, 5, -1081);
+    calc.FillTable();
+    EXPECT_EQ(calc.state.Decade, 0.0F);
+    EXPECT_EQ(Cell(0, 1), "0");
+    EXPECT_EQ(Cell(2, 1), "12");
+}
+
+}  // namespace
+}  // namespace vantimo
