@@ -1,1 +1,107 @@
+// The general number text, the short form of the output columns, integers.
 #include <gtest/gtest.h>
+
+#include <cfloat>
+#include <limits>
+
+#include "calc/numbertext.h"
+
+namespace vantimo {
+namespace {
+
+const DecimalSeparator kComma = DecimalSeparator::FromSetting(",");
+
+TEST(NumberTextTest, GeneralTextAtItsBoundaries)
+{
+    constexpr long double kInf = std::numeric_limits<long double>::infinity();
+    struct Case {
+        const char* name;
+        long double value;
+        const char* text;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"zero",                      0.0L,                   "0"},
+        {"negative_zero",             -0.0L,                  "0"},
+        {"infinity",                  kInf,                   "INF"},
+        {"negative_infinity_unsigned",-kInf,                  "INF"},
+        {"integer",                   470.0L,                 "470"},
+        {"negative_fraction",         -2.5L,                  "-2,5"},
+        {"fifteen_digits",            1.0L / 3,               "0,333333333333333"},
+        {"rounded_half_up",           2.0L / 3,               "0,666666666666667"},
+        {"smallest_fixed",            0.0001L,                "0,0001"},
+        {"below_fixed_is_scientific", 0.00009999L,            "9,999E-5"},
+        {"largest_fixed",             999999999999999.0L,     "999999999999999"},
+        {"ten_to_the_fifteen",        1e15L,                  "1E15"},
+        {"carry_out_of_first_digit",  0.99999999999999999L,   "1"},
+        {"carry_into_scientific",     999999999999999.9L,     "1E15"},
+        {"large_scientific",          1.5e300L,               "1,5E300"},
+        {"small_negative_scientific", -1e-10L,                "-1E-10"},
+        {"single_widened_exactly",    static_cast<long double>(4.8F), "4,80000019073486"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GeneralText(c.value, kComma), c.text);
+    }
+}
+
+TEST(NumberTextTest, ShortTextKeepsWhatTheValueReadsAs)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float value;
+        const char* text;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"cut_to_six",                4.8F,          "4,8000"},
+        {"short_stays_whole",         5.0F,          "5"},
+        {"negative_cut",              -3.9999F,      "-3,999"},
+        {"six_integer_digits",        123456.0F,     "123456"},
+        {"negative_five_digits",      -12345.0F,     "-12345"},
+        {"small_keeps_exponent",      -9.934e-6F,    "-9,93E-6"},
+        {"seven_digits_scientific",   1250001.25F,   "1,25E6"},
+        {"eight_digits_scientific",   24999924.0F,   "2,4999E7"},
+        {"negative_six_digits",       -123456.0F,    "-1,234E5"},
+        {"largest_single",            FLT_MAX,       "3,402E38"},
+        {"smallest_denormal",         FLT_TRUE_MIN,  "1,4E-45"},
+        {"negative_denormal",         -FLT_TRUE_MIN, "-1,4E-45"},
+        {"exact_power_drops_zeros",   1e20F,         "1E20"},
+        {"zero",                      0.0F,          "0"},
+        {"infinity",                  kInf,          "INF"},
+        {"negative_infinity_signed",  -kInf,         "-INF"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShortText(c.value, kComma), c.text);
+    }
+}
+
+TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
+{
+    EXPECT_EQ(DecimalSeparator::FromSetting(",").view(), ",");
+    EXPECT_EQ(DecimalSeparator::FromSetting("").view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting(",,").view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting("\x80").view(), ".");
+    EXPECT_EQ(DecimalSeparator().view(), ".");
+    EXPECT_EQ(GeneralText(2.5L, DecimalSeparator()), "2.5");
+
+    // A separator of several bytes still counts as one character in the cut.
+    const DecimalSeparator arabic = DecimalSeparator::FromSetting("\u066B");
+    EXPECT_EQ(arabic.view(), "\u066B");
+    EXPECT_EQ(ShortText(4.8F, arabic), "4\u066B8000");
+    EXPECT_EQ(ShortText(-9.934e-6F, arabic), "-9\u066B93E-6");
+}
+
+TEST(NumberTextTest, IntegerText)
+{
+    EXPECT_EQ(IntegerText(0), "0");
+    EXPECT_EQ(IntegerText(91), "91");
+    EXPECT_EQ(IntegerText(-1081), "-1081");
+}
+
+}  // namespace
+}  // namespace vantimo
