@@ -1,1 +1,274 @@
+// Whole compute requests and stepping presses, driven without a window.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "calc/calculation.h"
+
+namespace vantimo {
+namespace {
+
+constexpr bool kResistive = true;
+constexpr bool kFeedback = false;
+
+class RequestTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc.LoadE24();
+        calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+    }
+    std::string Row(int row) const
+    {
+        const ResultSheet& sheet = calc.sheet();
+        return sheet.Text(0, row) + " / " + sheet.Text(1, row) + " / " + sheet.Text(2, row) + " / " +
+               sheet.Text(3, row);
+    }
+
+    Calculation calc;
+};
+
+struct SearchCase {
+    const char* name;
+    bool resistive;
+    const char *uin, *uout;
+    int ratioShift;  // after the request; the passes move it by one each
+    int lastShift, earlierShift;
+    std::optional<Message> message;
+    std::optional<Fault> fault;
+    const char* row1;  // of the table on screen
+};
+
+TEST_F(RequestTest, SearchStopsWhereTheDeviationsChangeSign)
+{
+    // clang-format off
+    const SearchCase cases[] = {
+        // Bracketing after two passes, at the table of equal pairs.
+        {"resistive_10_5",        kResistive, "10",   "5",   0,    0,    0,    {}, {},              "10 / 10 / 5 / 0"},
+        // Return: the table of shift 4 is shown while the shift is back at 3.
+        {"resistive_12_5_return", kResistive, "12",   "5",   3,    3,    4,    {}, {},              "15 / 10 / 4,8000 / -3,999"},
+        {"resistive_5_3_3",       kResistive, "5",    "3,3", -7,   -7,   -7,   {}, {},              "5,1 / 10 / 3,3112 / 0,3411"},
+        {"feedback_1_25_5",       kFeedback,  "1,25", "5",   11,   11,   11,   {}, {},              "30 / 10 / 5 / 0"},
+        {"feedback_1_25_3_3",     kFeedback,  "1,25", "3,3", 5,    5,    5,    {}, {},              "16 / 10 / 3,25 / -1,515"},
+        {"resistive_5_5_long",    kResistive, "5",    "5",   -176, -176, -176, {}, {},              "4,69999955399203E-7 / 10 / 5 / 0"},
+        {"feedback_5_5_long",     kFeedback,  "5",    "5",   -176, -176, -176, {}, {},              "4,69999955399203E-7 / 10 / 5 / 0"},
+        // Overflow of the decade at the 912th pass's last carry.
+        {"feedback_zero_ref",     kFeedback,  "0",    "5",   912,  912,  911,  {}, Fault::Overflow, "1,00000006944062E39 / 10 / 0 / -100"},
+        {"feedback_ref_minus_1",  kFeedback,  "-1",   "5",   894,  894,  893,  {}, Fault::Overflow, "1,60000009082258E38 / 10 / -1,6E37 / -3,2E38"},
+        {"feedback_ref_minus_12", kFeedback,  "-12",  "5",   868,  868,  867,  {}, Fault::Overflow, "1,30000005319402E37 / 10 / -1,56E37 / -3,12E38"},
+        {"feedback_ref_near_0",   kFeedback,  "-0,01","5",   912,  912,  911,  {}, Fault::Overflow, "1,00000006944062E39 / 10 / -1E36 / -2E37"},
+        // A fault in the first pass.
+        {"zero_wanted_voltage",   kResistive, "12",   "0",   1,    1,    1,    {}, Fault::DivisionByZero, " /  /  / "},
+        // Searches that would walk down forever end once Decade is zero.
+        {"resistive_negative_out",kResistive, "5",    "-1",  -1082,-1082,-1081,Message::NoSuitableRatio, {}, "0 / 10 / 5 / -600"},
+        {"resistive_both_negative",kResistive,"-1",   "-5",  -1082,-1082,-1081,Message::NoSuitableRatio, {}, "0 / 10 / -1 / -80"},
+        {"feedback_both_negative",kFeedback,  "-5",   "-1",  -1082,-1082,-1081,Message::NoSuitableRatio, {}, "0 / 10 / -5 / 400"},
+    };
+    // clang-format on
+    for (const SearchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation fresh;
+        fresh.LoadE24();
+        fresh.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+        calc = fresh;
+        const Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
+        EXPECT_EQ(calc.state.RatioShift, c.ratioShift);
+        EXPECT_EQ(calc.state.LastShift, c.lastShift);
+        EXPECT_EQ(calc.state.EarlierShift, c.earlierShift);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.fault, c.fault);
+        EXPECT_EQ(Row(1), c.row1);
+        EXPECT_EQ(calc.sheet().Text(3, 0), " Chyba %");
+        // The first pass that completes enables the stepping and focuses the grid.
+        const bool firstPassFaulted = c.fault == Fault::DivisionByZero;
+        EXPECT_EQ(outcome.enableStepping, !firstPassFaulted);
+        EXPECT_EQ(outcome.focusGrid, !firstPassFaulted);
+    }
+}
+
+TEST_F(RequestTest, SteppingRefillsFromTheStoredState)
+{
+    calc.Compute("12", "5", kResistive);
+    const std::string shown = Row(1);
+    ASSERT_EQ(calc.state.RatioShift, 3);
+
+    // After a return stop "   Nadol" fills shift 4 again: the same table.
+    Outcome outcome = calc.StepRatio(+1);
+    EXPECT_EQ(calc.state.RatioShift, 4);
+    EXPECT_EQ(Row(1), shown);
+    EXPECT_TRUE(outcome.focusGrid);
+    EXPECT_FALSE(outcome.message || outcome.fault);
+
+    // "  Nahor" twice goes to shift 2; the header and search shifts stay.
+    calc.StepRatio(-1);
+    calc.StepRatio(-1);
+    EXPECT_EQ(calc.state.RatioShift, 2);
+    EXPECT_EQ(calc.sheet().Text(0, 1), "12");
+    EXPECT_EQ(calc.state.LastShift, 3);
+    EXPECT_EQ(calc.state.EarlierShift, 4);
+    EXPECT_EQ(calc.sheet().Text(0, 0), "  R1");
+
+    // Up then down shows the table that was there before the two presses.
+    const std::string before = Row(13);
+    calc.StepRatio(-1);
+    calc.StepRatio(+1);
+    EXPECT_EQ(Row(13), before);
+}
+
+TEST_F(RequestTest, SteppingUsesTheLastRequestNotTheFields)
+{
+    calc.Compute("12", "5", kResistive);
+    // A refused request still stores its voltage; the step then uses it.
+    calc.Compute("12x", "5", kFeedback);
+    EXPECT_EQ(calc.state.Uin, 12.0F);
+    EXPECT_EQ(calc.state.DividerKind, 1);
+    calc.StepRatio(+1);
+    EXPECT_EQ(calc.sheet().Text(2, 1), "4,8000");
+}
+
+TEST_F(RequestTest, FaultInAStepKeepsTheSteppedShift)
+{
+    calc.Compute("0", "5", kFeedback);
+    ASSERT_EQ(calc.state.RatioShift, 912);
+    Outcome outcome = calc.StepRatio(+1);
+    EXPECT_EQ(outcome.fault, Fault::Overflow);
+    EXPECT_FALSE(outcome.focusGrid);
+    EXPECT_EQ(calc.state.RatioShift, 913);
+    calc.StepRatio(-1);
+    outcome = calc.StepRatio(-1);
+    EXPECT_FALSE(outcome.fault);
+    EXPECT_EQ(calc.state.RatioShift, 911);
+}
+
+struct EntryCase {
+    const char* name;
+    bool resistive;
+    const char *uin, *uout;
+    std::optional<Message> message;
+    float storedUin, storedUout;
+    int ratioShift;  // 1 once the entries were read, whatever the relation check says
+};
+
+TEST_F(RequestTest, EntryChecksShowTheirMessageAndKeepWhatWasStored)
+{
+    // clang-format off
+    const EntryCase cases[] = {
+        {"comma_as_decimal_point",   kResistive, "12,5", "5",    {},                           12.5F, 5,  4},
+        {"second_comma_refused",     kResistive, "1,5,0","5",    Message::InputVoltage,        15,    7,  -5},
+        {"letter_refused",           kResistive, "12x",  "5",    Message::InputVoltage,        12,    7,  -5},
+        {"empty_output_refused",     kResistive, "12",   "",     Message::OutputVoltage,       12,    0,  -5},
+        {"input_below_output",       kResistive, "3",    "5",    Message::ResistiveRelation,   3,     5,  1},
+        {"equal_resistive_passes",   kResistive, "5",    "5",    {},                           5,     5,  -176},
+        {"equal_feedback_passes",    kFeedback,  "5",    "5",    {},                           5,     5,  -176},
+        {"reference_above_output",   kFeedback,  "5",    "1,25", Message::FeedbackRelation,    5,     1.25F, 1},
+    };
+    // clang-format on
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An earlier request leaves state that a refused entry must not reset.
+        Calculation fresh;
+        fresh.LoadE24();
+        calc = fresh;
+        calc.Compute("7", "7", kResistive);
+        calc.state.RatioShift = -5;
+        const std::string table = Row(1);
+
+        const Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_FALSE(outcome.fault);
+        EXPECT_EQ(calc.state.Uin, c.storedUin);
+        EXPECT_EQ(calc.state.Uout, c.storedUout);
+        EXPECT_EQ(calc.state.RatioShift, c.ratioShift);
+        if (c.message) {
+            EXPECT_FALSE(outcome.enableStepping || outcome.focusGrid);
+            EXPECT_EQ(Row(1), table);
+        }
+    }
+}
+
+TEST_F(RequestTest, MessagesAndWhereTheFocusGoes)
+{
+    struct Case {
+        Message message;
+        const char* text;
+        Field focus;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Message::InputVoltage,      "Nesprávna hodnota vstupného napätia\n\r" "                  Zadajte znovu !", Field::Uin},
+        {Message::OutputVoltage,     "Nesprávna hodnota výstupného napätia\n\r" "                   Zadajte znovu !", Field::Uout},
+        {Message::ResistiveRelation, "Pri odporovom deliči musí byť \n\rvstupné napätie väčšie ako výstupné !", Field::Uin},
+        {Message::FeedbackRelation,  "Pri spätnoväzbovom deliči musí byť \n\rreferenčné napätie menšie ako výstupné !", Field::Uin},
+        {Message::NoSuitableRatio,   "Pre zadané napätia sa nedá nájsť\n\rvhodný pomer odporov !", Field::Uin},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_STREQ(MessageText(c.message), c.text);
+        EXPECT_EQ(MessageFocus(c.message), c.focus);
+    }
+}
+
+TEST_F(RequestTest, RelationCheckRunsAfterTheSearchStateIsSet)
+{
+    calc.Compute("12", "5", kResistive);
+    calc.Compute("5", "1,25", kFeedback);
+    EXPECT_EQ(calc.state.DividerKind, 2);
+    EXPECT_EQ(calc.state.RatioShift, 1);
+    EXPECT_EQ(calc.state.LastShift, 1);
+    EXPECT_EQ(calc.state.EarlierShift, 1);
+    EXPECT_EQ(calc.state.Searching, 1);
+}
+
+TEST_F(RequestTest, OverflowingEntryFaultsAndKeepsTheOldValue)
+{
+    calc.Compute("12", "5", kResistive);
+    const std::string digitsAndLetter = "1" + std::string(39, '0') + "a";
+
+    Outcome outcome = calc.Compute(digitsAndLetter, "5", kResistive);
+    EXPECT_EQ(outcome.fault, Fault::Overflow);
+    EXPECT_FALSE(outcome.message);
+    EXPECT_EQ(calc.state.Uin, 12.0F);
+
+    // In the second field: the first one is already stored.
+    outcome = calc.Compute("20", "1e39", kResistive);
+    EXPECT_EQ(outcome.fault, Fault::Overflow);
+    EXPECT_EQ(calc.state.Uin, 20.0F);
+    EXPECT_EQ(calc.state.Uout, 5.0F);
+    EXPECT_EQ(calc.state.RatioShift, 3);
+
+    // A power of 5120 or more is an infinity, stored without a fault.
+    outcome = calc.Compute("1e5120", "5", kResistive);
+    EXPECT_EQ(calc.state.Uin, std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(outcome.message);
+}
+
+// Random texts of the characters people type, both circuits, random steps:
+// every request must end, and report at most one thing.
+TEST_F(RequestTest, RandomTextsAlwaysEnd)
+{
+    std::mt19937 random(20261223);
+    const std::string alphabet = "0123456789+-,.Ee xV";
+    const auto randomText = [&] {
+        std::string text;
+        for (int n = static_cast<int>(random() % 9); n > 0; --n)
+            text += alphabet[random() % alphabet.size()];
+        return text;
+    };
+    for (int request = 0; request < 3000; ++request) {
+        const std::string uin = randomText(), uout = randomText();
+        SCOPED_TRACE("'" + uin + "' '" + uout + "'");
+        const Outcome outcome = calc.Compute(uin, uout, random() % 2 == 0);
+        EXPECT_FALSE(outcome.message && outcome.fault);
+        for (int step = static_cast<int>(random() % 4); step > 0; --step)
+            calc.StepRatio(random() % 2 == 0 ? -1 : 1);
+        for (int row = 1; row < ResultSheet::kRows; ++row) {
+            EXPECT_LE(calc.sheet().Text(2, row).size(), 8u);
+            EXPECT_LE(calc.sheet().Text(3, row).size(), 8u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantimo
