@@ -1,0 +1,198 @@
+// Start-up to the first shown window, and peak memory, of the program beside
+// the bare Qt window, in alternating runs of one session.
+//
+// It needs an X server (scripts/dev bench starts a virtual one) and asks the
+// programs for nothing: it watches the server. Every top-level window gets a
+// damage monitor as soon as it is created, and a run's start-up time ends when
+// the first drawing lands on a mapped top-level window, the first frame a
+// person could see. Mapping alone is too early: the window is still blank.
+// Each program then idles for a moment, so that work done right after the
+// first frame counts too, and is ended; its peak resident set comes from wait4.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kIdleAfterFirstFrame = std::chrono::milliseconds(300);
+constexpr auto kGiveUp = std::chrono::seconds(20);
+constexpr double kTarget = 1.2;
+
+struct Sample {
+    double milliseconds;
+    long peakKib;
+};
+
+// A window may be gone before its monitor is made; such errors are expected.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+class FrameWatch {
+public:
+    FrameWatch()
+    {
+        display_ = XOpenDisplay(nullptr);
+        int errorBase = 0;
+        if (!display_ || !XDamageQueryExtension(display_, &damageEventBase_, &errorBase)) {
+            std::fprintf(stderr, "startup_bench: needs an X server with the DAMAGE extension\n");
+            std::exit(2);
+        }
+        XSetErrorHandler(IgnoreXError);
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XSync(display_, False);
+    }
+    ~FrameWatch() {XCloseDisplay(display_);}
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    // Forgets the windows of the previous run.
+    void Reset()
+    {
+        XSync(display_, False);
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+        }
+        mapped_.clear();
+    }
+
+    // True once a drawing has landed on a mapped top-level window.
+    bool WaitForFirstFrame(Clock::time_point deadline)
+    {
+        while (Clock::now() < deadline) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (IsFirstFrame(event))
+                    return true;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(std::max<long long>(left.count(), 0)) + 1);
+        }
+        return false;
+    }
+
+private:
+    bool IsFirstFrame(const XEvent& event)
+    {
+        const Window root = DefaultRootWindow(display_);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root)
+            XDamageCreate(display_, event.xcreatewindow.window, XDamageReportNonEmpty);
+        else if (event.type == MapNotify && event.xmap.event == root)
+            mapped_.insert(event.xmap.window);
+        else if (event.type == damageEventBase_ + XDamageNotify)
+            return mapped_.count(reinterpret_cast<const XDamageNotifyEvent&>(event).drawable) > 0;
+        return false;
+    }
+
+    Display* display_ = nullptr;
+    int damageEventBase_ = 0;
+    std::set<Window> mapped_;
+};
+
+std::optional<Sample> RunOnce(FrameWatch& watch, const std::string& program)
+{
+    watch.Reset();
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const bool shown = watch.WaitForFirstFrame(start + kGiveUp);
+    const auto frame = Clock::now();
+    if (shown)
+        std::this_thread::sleep_for(kIdleAfterFirstFrame);
+    kill(child, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!shown) {
+        std::fprintf(stderr, "startup_bench: %s showed no window\n", program.c_str());
+        return std::nullopt;
+    }
+    return Sample{std::chrono::duration<double, std::milli>(frame - start).count(), usage.ru_maxrss};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Medians {
+    double milliseconds;
+    double peakMib;
+};
+
+Medians MediansOf(const std::vector<Sample>& samples)
+{
+    std::vector<double> times, peaks;
+    for (const Sample& s : samples) {
+        times.push_back(s.milliseconds);
+        peaks.push_back(static_cast<double>(s.peakKib) / 1024);
+    }
+    return {Median(times), Median(peaks)};
+}
+
+bool PrintRow(const char* what, double bare, double program)
+{
+    const double ratio = program / bare;
+    const bool met = ratio <= kTarget;
+    std::printf("%-30s %12.2f %12.2f %7.3f  %s\n", what, bare, program, ratio, met ? "met" : "MISSED");
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: startup_bench RUNS BARE_PROGRAM PROGRAM\n");
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    const std::string programs[2] = {argv[2], argv[3]};
+    FrameWatch watch;
+    std::vector<Sample> samples[2];
+    // One unmeasured run each fills the file cache; then they alternate, so a
+    // slow moment of the machine falls on both alike.
+    for (int run = -1; run < runs; ++run) {
+        for (int p = 0; p < 2; ++p) {
+            const auto sample = RunOnce(watch, programs[p]);
+            if (!sample)
+                return 1;
+            if (run >= 0)
+                samples[p].push_back(*sample);
+        }
+    }
+    const Medians bare = MediansOf(samples[0]);
+    const Medians program = MediansOf(samples[1]);
+    const std::string heading = "medians of " + std::to_string(runs) + " runs each";
+    std::printf("\n%-30s %12s %12s %7s  target <= %.1fx\n", heading.c_str(), "bare", "program", "ratio",
+                kTarget);
+    bool met = PrintRow("start-up to first frame (ms)", bare.milliseconds, program.milliseconds);
+    met = PrintRow("peak resident set (MiB)", bare.peakMib, program.peakMib) && met;
+    return met ? 0 : 1;
+}
