@@ -1,10 +1,28 @@
+// The main block: the application, its two windows, the message loop.
 #include <QApplication>
-#include <QWidget>
+
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "forms/application.h"
+
+namespace {
+
+// Set when the windows are created, valid until the program ends.
+vantimo::TForm1* Form1 = nullptr;
+vantimo::TForm2* Form2 = nullptr;
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.show();
-    return app.exec();
+    vantimo::SetUpApplication(app);
+
+    vantimo::TForm1 mainWindow;
+    Form1 = &mainWindow;
+    Form2 = new vantimo::TForm2(Form1);  // owned by the main window, hidden
+    Form1->SetAboutDialog(Form2);
+
+    Form1->show();
+    return app.exec();  // until the main window closes
 }

@@ -1,0 +1,195 @@
+#include "forms/Unit1.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "forms/Unit2.h"
+#include "forms/application.h"
+#include "forms/boxes.h"
+#include "forms/controls.h"
+#include "forms/grid.h"
+
+namespace vantimo {
+namespace {
+
+const QString kInputCaption = QStringLiteral("   Vstupné napätie :");
+const QString kReferenceCaption = QStringLiteral("Referenčné napätie :");
+
+template<class Control>
+Control* Place(Control* control, const char* name, QRect geometry)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* NewPicture(QWidget* parent, const char* name, const QString& bitmap)
+{
+    auto* picture = Place(new QLabel(parent), name, {288, 152, 97, 105});
+    // Unscaled at the top-left corner: the blank right-most bitmap columns
+    // fall outside the control. The bitmaps' white is transparent.
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap(bitmap));
+    return picture;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+{
+    auto* button = Place(new QPushButton(caption, parent), name, geometry);
+    PressedByEnter(button);
+    return button;
+}
+
+QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QString& caption,
+                           const QString& glyph)
+{
+    auto* button = NewButton(parent, name, {312, top, 73, 25}, caption);
+    button->setIcon(QIcon(QPixmap(glyph)));  // Qt greys it while the button is disabled
+    button->setIconSize({10, 15});
+    button->setEnabled(false);
+    return button;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/vantimo_32.xpm"), {32, 32});
+    icon.addFile(QStringLiteral(":/vantimo_16.xpm"), {16, 16});
+    return icon;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Optimalizácia odporového deliča v rade E24"));
+    setWindowIcon(ProgramIcon());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(393, 357);
+    move(194, 108);
+
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+    calc.SetDecimalSeparator(SystemDecimalSeparator());
+    FormCreate();
+}
+
+// In the order of the stored layout, which is also the stacking order.
+void TForm1::CreateControls()
+{
+    Bevel1 = Place(new Bevel(this), "Bevel1", {0, 0, 393, 57});
+    Label1 = Place(new QLabel(this), "Label1", {144, 8, 92, 13});
+    SetAutoSizedCaption(Label1, kInputCaption);
+    Label2 = Place(new QLabel(this), "Label2", {152, 32, 88, 13});
+    SetAutoSizedCaption(Label2, QStringLiteral("Výstupné napätie :"));
+    Image1 = NewPicture(this, "Image1", QStringLiteral(":/resistive_divider.xpm"));
+    Image2 = NewPicture(this, "Image2", QStringLiteral(":/feedback_divider.xpm"));
+    Image2->hide();
+    Bevel2 = Place(new Bevel(this), "Bevel2", {282, 144, 110, 121});
+    eUin = Place(new QLineEdit(this), "eUin", {248, 8, 49, 21});
+    eUout = Place(new QLineEdit(this), "eUout", {248, 32, 49, 21});
+    Button1 = NewButton(this, "Button1", {312, 16, 73, 25}, QStringLiteral("Spočítať"));
+    rb1 = Place(new QRadioButton(QStringLiteral("Odporový delič"), this), "rb1", {8, 8, 113, 17});
+    rb1->setChecked(true);
+    rb2 = Place(new QRadioButton(QStringLiteral("Spätnoväzbový delič"), this), "rb2", {8, 31, 129, 17});
+    tabulka = Place(new StringGrid(calc.sheet(), this), "tabulka", {0, 57, 279, 300});
+    Button4 = NewButton(this, "Button4", {312, 280, 73, 25}, QStringLiteral("O programe"));
+    Button5 = NewButton(this, "Button5", {312, 320, 73, 25}, QStringLiteral("Koniec"));
+    Button2 = NewStepButton(this, "Button2", 72, QStringLiteral("  Nahor"), QStringLiteral(":/arrow_up.xpm"));
+    Button3 = NewStepButton(this, "Button3", 112, QStringLiteral("   Nadol"),
+                            QStringLiteral(":/arrow_down.xpm"));
+}
+
+// Qt keeps only the checked radio button of a group as a tab stop by itself.
+void TForm1::SetTabOrder()
+{
+    QWidget* const order[] = {eUin, eUout, Button1, rb1, rb2, tabulka, Button4, Button5, Button2, Button3};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    eUin->setFocus();
+}
+
+void TForm1::ConnectHandlers()
+{
+    // On becoming selected only: a click on the selected button runs nothing.
+    const auto becameSelected = [this](bool checked) {
+        if (checked)
+            rb1Click();
+    };
+    connect(rb1, &QRadioButton::toggled, this, becameSelected);
+    connect(rb2, &QRadioButton::toggled, this, becameSelected);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        calc.SetDecimalSeparator(SystemDecimalSeparator());
+    QWidget::changeEvent(event);
+}
+
+void TForm1::rb1Click()
+{
+    const bool resistive = rb1->isChecked();
+    SetAutoSizedCaption(Label1, resistive ? kInputCaption : kReferenceCaption);
+    Image1->setVisible(resistive);
+    Image2->setVisible(!resistive);
+    FocusAndSelectAll(eUin);
+}
+
+void TForm1::Button1Click()
+{
+    Apply(calc.Compute(eUin->text().toStdString(), eUout->text().toStdString(), rb1->isChecked()));
+}
+
+void TForm1::FormCreate() { calc.LoadE24(); }
+
+void TForm1::Button2Click() { Apply(calc.StepRatio(-1)); }
+
+void TForm1::Button3Click() { Apply(calc.StepRatio(+1)); }
+
+void TForm1::Button5Click() { close(); }
+
+void TForm1::Button4Click()
+{
+    if (about_)
+        about_->exec();
+}
+
+void TForm1::Apply(const Outcome& outcome)
+{
+    if (outcome.enableStepping) {
+        Button2->setEnabled(true);
+        Button3->setEnabled(true);
+    }
+    if (outcome.focusGrid)
+        tabulka->setFocus(Qt::OtherFocusReason);
+    // Before any box, so that the grid behind it shows what was written,
+    // also the cells written before a fault.
+    tabulka->Refresh();
+    if (outcome.message) {
+        ShowMessage(this, MessageBoxText(MessageText(*outcome.message)));
+        FocusAndSelectAll(FieldFor(MessageFocus(*outcome.message)));
+    }
+    if (outcome.fault)
+        ShowError(this, ErrorBoxText(FaultText(*outcome.fault)));
+}
+
+QLineEdit* TForm1::FieldFor(Field field) const { return field == Field::Uin ? eUin : eUout; }
+
+}  // namespace vantimo

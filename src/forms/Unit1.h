@@ -1,0 +1,76 @@
+// The main window. The road of a click on "Spočítať": Button1Click hands the
+// two typed texts and the chosen circuit to the Calculation that the window
+// owns (calc.Compute); the calculation checks them, runs its search and
+// writes every table into its ResultSheet; it returns an Outcome, which
+// Apply turns into enabled stepping buttons and a focus move, then refreshes
+// the grid "tabulka", whose model reads each cell from calc.sheet(), and
+// last shows the message or error box that the Outcome names. The stepping
+// buttons take the same road through calc.StepRatio.
+#pragma once
+
+#include <QWidget>
+
+#include "calc/calculation.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vantimo {
+
+class Bevel;
+class StringGrid;
+class TForm2;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The dialog that "O programe" shows; created after this window.
+    void SetAboutDialog(TForm2* about) { about_ = about; }
+
+    const Calculation& calculation() const { return calc; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QLineEdit* eUin;
+    QLineEdit* eUout;
+    QPushButton* Button1;
+    QRadioButton* rb1;
+    QRadioButton* rb2;
+    Bevel* Bevel1;
+    QLabel* Label1;
+    QLabel* Label2;
+    StringGrid* tabulka;
+    QLabel* Image1;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QLabel* Image2;
+    Bevel* Bevel2;
+    QPushButton* Button2;
+    QPushButton* Button3;
+
+    void rb1Click();
+    void Button1Click();
+    void FormCreate();
+    void Button2Click();
+    void Button3Click();
+    void Button5Click();
+    void Button4Click();
+
+    void CreateControls();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void Apply(const Outcome& outcome);
+    QLineEdit* FieldFor(Field field) const;
+
+    Calculation calc;
+    TForm2* about_ = nullptr;
+};
+
+}  // namespace vantimo

@@ -1,0 +1,43 @@
+#include "forms/Unit2.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace vantimo {
+namespace {
+
+template<class Control>
+Control* Place(Control* control, const char* name, QRect geometry)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("O programe..."));
+    setFixedSize(206, 146);
+    move(267, 199);
+
+    Label1 = Place(new QLabel(this), "Label1", {8, 8, 193, 73});
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setText(QStringLiteral("Tento program môžete voľne a bezplatne používať. "
+                                   "Metóda výpočtu a všetky vzorce sú prevzaté z článku "
+                                   "v odbornom časopise o elektronike."));
+
+    Label2 = Place(new QLabel(QStringLiteral("Autor: Vantimo"), this), "Label2", {8, 88, 132, 13});
+
+    Button1 = Place(new QPushButton(QStringLiteral("OK"), this), "Button1", {64, 112, 75, 25});
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    Button1->setFocus();
+}
+
+}  // namespace vantimo

@@ -1,0 +1,28 @@
+// The two boxes the program reports with: the plain message box of the
+// entry checks and the error box of an arithmetic fault.
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+class QWidget;
+
+namespace vantimo {
+
+// The messages break their lines with a line feed and a carriage return,
+// which Qt would draw as two breaks; the spaces after the break stay.
+QString MessageBoxText(std::string_view utf8);
+
+// A fault's text with the full stop that the error box appends.
+QString ErrorBoxText(std::string_view utf8);
+
+// Modal, centred on the screen, captioned with the application title, the
+// text wrapped at half the screen's width, one "OK" that Enter and Esc press.
+// Returns when the box is closed.
+void ShowMessage(QWidget* owner, const QString& text);
+
+// The same box with the stop icon.
+void ShowError(QWidget* owner, const QString& text);
+
+}  // namespace vantimo
