@@ -1,0 +1,92 @@
+// A main window with its About dialog, shown and active, driven through its
+// real widgets; a modal-box catcher is armed for the whole test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "modal_catcher.h"
+
+namespace vantimo::test {
+
+// Public, so that the cases of a table can drive it.
+class FormTest : public ::testing::Test {
+public:
+    FormTest() : about(new TForm2(&form))
+    {
+        form.SetAboutDialog(about);
+        form.show();
+        Activate();
+    }
+
+    // As a window manager does when a box has closed; the offscreen platform
+    // leaves no window active.
+    void Activate()
+    {
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    template<class Widget = QWidget>
+    Widget* Find(const char* name) const
+    {
+        auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget)
+            throw std::runtime_error(std::string("no control ") + name);
+        return widget;
+    }
+    QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+    QAbstractButton* Button(const char* name) const { return Find<QAbstractButton>(name); }
+    QTableView* Grid() const { return Find<QTableView>("tabulka"); }
+
+    void Type(const char* field, const QString& text) { QTest::keyClicks(Edit(field), text); }
+    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+    void Compute(const QString& uin, const QString& uout)
+    {
+        Type("eUin", uin);
+        Type("eUout", uout);
+        Click("Button1");
+    }
+
+    // Column, row as the calculation counts them: row 0 is the fixed row.
+    QString Cell(int column, int row) const
+    {
+        const QAbstractItemModel* model = Grid()->model();
+        return row == 0 ? model->headerData(column, Qt::Horizontal).toString()
+                        : model->index(row - 1, column).data().toString();
+    }
+    QStringList Row(int row) const
+    {
+        QStringList texts;
+        for (int column = 0; column < 4; ++column)
+            texts << Cell(column, row);
+        return texts;
+    }
+
+    // The control that has, or gets back with its window, the keyboard focus.
+    QString FocusName() const { return form.focusWidget() ? form.focusWidget()->objectName() : QString(); }
+
+    ModalCatcher boxes;  // first in, last out
+    TForm1 form;
+    TForm2* about;
+};
+
+}  // namespace vantimo::test
+
+// Readable failures for Qt values.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* out) { *out << texts.join(" | ").toStdString(); }
+inline void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+QT_END_NAMESPACE

@@ -1,0 +1,159 @@
+// The main window as it is first shown: its controls, their places, captions,
+// states, tab and stacking order, and the font they were laid out for.
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "form_fixture.h"
+#include "forms/application.h"
+
+namespace vantimo::test {
+namespace {
+
+struct ControlCase {
+    const char* name;
+    const char* kind;
+    int x, y, width, height;  // width -1: the control sizes itself to its caption
+    const char* caption;
+    bool enabled, shown;
+};
+
+// In the order of creation, which is the stacking order.
+// clang-format off
+const ControlCase kControls[] = {
+    {"Bevel1",  "vantimo::Bevel", 0,   0,   393, 57,  "",                     true,  true },
+    {"Label1",  "QLabel",         144, 8,   -1,  -1,  "   Vstupné napätie :", true,  true },
+    {"Label2",  "QLabel",         152, 32,  -1,  -1,  "Výstupné napätie :",   true,  true },
+    {"Image1",  "QLabel",         288, 152, 97,  105, "",                     true,  true },
+    {"Image2",  "QLabel",         288, 152, 97,  105, "",                     true,  false},
+    {"Bevel2",  "vantimo::Bevel", 282, 144, 110, 121, "",                     true,  true },
+    {"eUin",    "QLineEdit",      248, 8,   49,  21,  "",                     true,  true },
+    {"eUout",   "QLineEdit",      248, 32,  49,  21,  "",                     true,  true },
+    {"Button1", "QPushButton",    312, 16,  73,  25,  "Spočítať",             true,  true },
+    {"rb1",     "QRadioButton",   8,   8,   113, 17,  "Odporový delič",       true,  true },
+    {"rb2",     "QRadioButton",   8,   31,  129, 17,  "Spätnoväzbový delič",  true,  true },
+    {"tabulka", "QTableView",     0,   57,  279, 300, "",                     true,  true },
+    {"Button4", "QPushButton",    312, 280, 73,  25,  "O programe",           true,  true },
+    {"Button5", "QPushButton",    312, 320, 73,  25,  "Koniec",               true,  true },
+    {"Button2", "QPushButton",    312, 72,  73,  25,  "  Nahor",              false, true },
+    {"Button3", "QPushButton",    312, 112, 73,  25,  "   Nadol",             false, true },
+};
+// clang-format on
+
+using LayoutTest = FormTest;
+
+TEST_F(LayoutTest, EveryControlHasItsKindPlaceCaptionAndState)
+{
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.name);
+        QWidget* control = Find(c.name);
+        EXPECT_TRUE(control->inherits(c.kind)) << control->metaObject()->className();
+        const QSize size = c.width < 0 ? control->sizeHint() : QSize(c.width, c.height);
+        EXPECT_EQ(control->geometry(), QRect(QPoint(c.x, c.y), size));
+        EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(control->isEnabled(), c.enabled);
+        EXPECT_EQ(control->isVisible(), c.shown);
+    }
+}
+
+TEST_F(LayoutTest, ControlsAreStackedInTheOrderOfCreation)
+{
+    QStringList stacked, expected;
+    for (const QObject* child : form.children())
+        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isWindow())
+            stacked << child->objectName();
+    for (const ControlCase& c : kControls)
+        expected << QString::fromLatin1(c.name);
+    EXPECT_EQ(stacked, expected);
+}
+
+TEST_F(LayoutTest, WindowHasItsCaptionFixedSizeAndPlace)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Optimalizácia odporového deliča v rade E24"));
+    EXPECT_EQ(form.size(), QSize(393, 357));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.pos(), QPoint(194, 108));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
+    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
+}
+
+TEST_F(LayoutTest, FirstShownStateIsEmptyWithTheResistiveDivider)
+{
+    EXPECT_EQ(Edit("eUin")->text(), QString());
+    EXPECT_EQ(Edit("eUout")->text(), QString());
+    EXPECT_TRUE(Button("rb1")->isChecked());
+    EXPECT_FALSE(Button("rb2")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Edit("eUin"));
+    for (int row = 0; row <= 24; ++row)
+        EXPECT_EQ(Row(row), QStringList({"", "", "", ""})) << "row " << row;
+    const CalculationState& state = form.calculation().state;
+    EXPECT_EQ(state.E24[0], 10);
+    EXPECT_EQ(state.E24[16], 47);
+    EXPECT_EQ(state.E24[23], 91);
+    EXPECT_EQ(state.DividerKind, 0);
+    EXPECT_EQ(state.RatioShift, 0);
+}
+
+TEST_F(LayoutTest, TheFontIsTheDesignedOneOrLiberationSansAtEightPoints)
+{
+    const QFont font = FormFont();
+    EXPECT_EQ(font.pointSize(), 8);
+    EXPECT_EQ(form.font(), font);
+    // Really installed, not a substitute that fontconfig picked.
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(family == QStringLiteral("MS Sans Serif") || family == QStringLiteral("Liberation Sans"))
+        << family.toStdString();
+}
+
+TEST_F(LayoutTest, EveryCaptionFitsItsControl)
+{
+    const QFontMetrics metrics(form.font());
+    const QStyle* style = form.style();
+    const int buttonMargin = 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
+    for (const char* name : {"Button1", "Button4", "Button5", "Button2", "Button3"}) {
+        auto* button = Find<QPushButton>(name);
+        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        EXPECT_LE(buttonMargin + glyph + metrics.horizontalAdvance(button->text()), button->width()) << name;
+    }
+    const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                          + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    for (const char* name : {"rb1", "rb2"}) {
+        auto* radio = Find<QRadioButton>(name);
+        EXPECT_LE(indicator + metrics.horizontalAdvance(radio->text()), radio->width()) << name;
+    }
+    // The labels size themselves; they must end before the fields they name,
+    // with either caption of Label1.
+    EXPECT_LT(144 + metrics.horizontalAdvance(QStringLiteral("Referenčné napätie :")), Edit("eUin")->x());
+    EXPECT_LT(Find("Label1")->geometry().right(), Edit("eUin")->x());
+    EXPECT_LT(Find("Label2")->geometry().right(), Edit("eUout")->x());
+    for (const char* header : {"  R1", "  R2", "  Uout", " Chyba %"})
+        EXPECT_LE(2 + metrics.horizontalAdvance(QString::fromLatin1(header)), 64) << header;
+}
+
+TEST_F(LayoutTest, TabVisitsTheControlsInOrderAndOnlyTheSelectedRadioButton)
+{
+    const auto tabChain = [this] {
+        QStringList chain;
+        Edit("eUin")->setFocus(Qt::TabFocusReason);
+        do {
+            chain << QApplication::focusWidget()->objectName();
+            PressKey(form, Qt::Key_Tab);
+        } while (QApplication::focusWidget() != Edit("eUin") && chain.size() < 20);
+        return chain;
+    };
+    // The stepping buttons are disabled and so no tab stops yet.
+    EXPECT_EQ(tabChain(), QStringList({"eUin", "eUout", "Button1", "rb1", "tabulka", "Button4", "Button5"}));
+
+    Compute("12", "5");
+    Click("rb2");
+    EXPECT_EQ(tabChain(), QStringList({"eUin", "eUout", "Button1", "rb2", "tabulka", "Button4", "Button5",
+                                       "Button2", "Button3"}));
+}
+
+}  // namespace
+}  // namespace vantimo::test

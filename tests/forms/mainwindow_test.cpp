@@ -1,0 +1,399 @@
+// The handlers of the main window, driven by clicks and keys: the circuit
+// switch, the compute request with its messages and faults, the stepping
+// buttons, the grid and the end of the program.
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+
+#include "form_fixture.h"
+#include "ink.h"
+
+namespace vantimo::test {
+namespace {
+
+const QStringList kHeader = {"  R1", "  R2", "  Uout", " Chyba %"};
+const QStringList kEmptyRow = {"", "", "", ""};
+const QStringList kShift4Row1 = {"15", "10", "4,8000", "-3,999"};
+
+// ---- the circuit switch ---------------------------------------------------
+
+using CircuitTest = FormTest;
+
+TEST_F(CircuitTest, SwitchingChangesLabelDrawingAndFocusButNotTheTable)
+{
+    Compute("12", "5");
+    const QStringList row1 = Row(1);
+
+    Click("rb2");
+    EXPECT_EQ(Find<QLabel>("Label1")->text(), QStringLiteral("Referenčné napätie :"));
+    EXPECT_EQ(Find("Label1")->geometry(), QRect(QPoint(144, 8), Find("Label1")->sizeHint()));
+    EXPECT_FALSE(Find("Image1")->isVisible());
+    EXPECT_TRUE(Find("Image2")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Edit("eUin"));
+    EXPECT_EQ(Edit("eUin")->selectedText(), QStringLiteral("12"));
+    EXPECT_EQ(Edit("eUout")->text(), QStringLiteral("5"));
+    EXPECT_EQ(Row(1), row1);
+    EXPECT_EQ(form.calculation().state.DividerKind, 1);
+    EXPECT_EQ(form.calculation().state.RatioShift, 3);
+
+    Click("rb1");
+    EXPECT_EQ(Find<QLabel>("Label1")->text(), QStringLiteral("   Vstupné napätie :"));
+    EXPECT_EQ(Find("Label1")->geometry(), QRect(QPoint(144, 8), Find("Label1")->sizeHint()));
+    EXPECT_TRUE(Find("Image1")->isVisible());
+    EXPECT_FALSE(Find("Image2")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Edit("eUin"));
+}
+
+TEST_F(CircuitTest, ClickingTheSelectedRadioButtonRunsNothingAndKeepsTheFocusOnIt)
+{
+    struct Case {
+        const char* button;
+        const char* label;
+        const char* drawing;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"rb1", "   Vstupné napätie :", "Image1"},  // selected from the start
+        {"rb2", "Referenčné napätie :", "Image2"},  // selected by a first click
+    };
+    // clang-format on
+    Type("eUin", "12");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (!Button(c.button)->isChecked())
+            Click(c.button);
+        Click("eUout");  // the focus elsewhere, and nothing selected in eUin
+        Click(c.button);
+        EXPECT_EQ(QApplication::focusWidget(), Button(c.button));
+        EXPECT_EQ(Find<QLabel>("Label1")->text(), QString::fromUtf8(c.label));
+        EXPECT_TRUE(Find(c.drawing)->isVisible());
+        EXPECT_EQ(Edit("eUin")->selectedText(), QString());  // the handler would select it
+    }
+}
+
+// ---- the compute request --------------------------------------------------
+
+using ComputeTest = FormTest;
+
+TEST_F(ComputeTest, ARequestFillsTheGridEnablesSteppingForGoodAndFocusesTheGrid)
+{
+    Compute("12", "5");
+    EXPECT_EQ(Row(0), kHeader);
+    EXPECT_EQ(Row(1), kShift4Row1);  // with the comma of the system's settings
+    EXPECT_EQ(Row(13), QStringList({"47", "33", "4,9499", "-1,000"}));
+    EXPECT_EQ(Row(24), QStringList({"130", "91", "4,9411", "-1,176"}));
+    EXPECT_TRUE(Button("Button2")->isEnabled());
+    EXPECT_TRUE(Button("Button3")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Grid());
+    EXPECT_EQ(Edit("eUin")->text(), QStringLiteral("12"));
+
+    // A refused request leaves the table and the stepping buttons as they are.
+    Type("eUin", "x");
+    boxes.Expect([](QDialog& box) { PressKey(box, Qt::Key_Return); });
+    Click("Button1");
+    EXPECT_EQ(Row(1), kShift4Row1);
+    EXPECT_TRUE(Button("Button2")->isEnabled());
+    EXPECT_TRUE(Button("Button3")->isEnabled());
+}
+
+// ---- the five messages ----------------------------------------------------
+
+struct MessageCase {
+    const char* name;
+    bool feedback;
+    const char* uin;
+    const char* uout;
+    const char* text;  // as the box shows it
+    const char* focus;
+    bool enablesStepping;
+};
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const MessageCase kMessages[] = {
+    {"input_voltage_refused",    false, "12x", "5",    "Nesprávna hodnota vstupného napätia\n                  Zadajte znovu !",    "eUin",  false},
+    {"output_voltage_refused",   false, "12",  "5V",   "Nesprávna hodnota výstupného napätia\n                   Zadajte znovu !",   "eUout", false},
+    {"resistive_uin_below_uout", false, "3",   "5",    "Pri odporovom deliči musí byť \nvstupné napätie väčšie ako výstupné !",       "eUin",  false},
+    {"feedback_uref_above_uout", true,  "5",   "1,25", "Pri spätnoväzbovom deliči musí byť \nreferenčné napätie menšie ako výstupné !", "eUin", false},
+    {"no_ratio_for_negative_uout", false, "5", "-1",   "Pre zadané napätia sa nedá nájsť\nvhodný pomer odporov !",                      "eUin",  true },
+};
+// clang-format on
+
+class MessageTest : public FormTest,
+                    public ::testing::WithParamInterface<std::tuple<MessageCase, Qt::Key>> {};
+
+TEST_P(MessageTest, ShowsItsTextInAPlainBoxThatTheKeyClosesThenFocusesItsField)
+{
+    const auto& [c, key] = GetParam();
+    if (c.feedback)
+        Click("rb2");
+    Type("eUin", QString::fromUtf8(c.uin));
+    Type("eUout", QString::fromUtf8(c.uout));
+    BoxView seen;
+    boxes.Expect([&](QDialog& box) {
+        seen = ReadBox(box);
+        PressKey(box, key);
+    });
+    Click("Button1");
+
+    EXPECT_EQ(boxes.seen(), 1);
+    EXPECT_EQ(seen.title, QStringLiteral("Vantimo"));
+    EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
+    EXPECT_FALSE(seen.hasIcon);
+    EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+    const QPoint offCentre = seen.frame.center() - form.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 1);  // the centre of an even size lies between pixels
+
+    EXPECT_EQ(FocusName(), QString::fromLatin1(c.focus));
+    const bool inUin = c.focus == std::string("eUin");
+    EXPECT_EQ(Edit(c.focus)->selectedText(), QString::fromUtf8(inUin ? c.uin : c.uout));
+    EXPECT_EQ(Button("Button2")->isEnabled(), c.enablesStepping);
+    EXPECT_EQ(Button("Button3")->isEnabled(), c.enablesStepping);
+    EXPECT_EQ(Row(0), c.enablesStepping ? kHeader : kEmptyRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveMessages, MessageTest,
+                         ::testing::Combine(::testing::ValuesIn(kMessages),
+                                            ::testing::Values(Qt::Key_Return, Qt::Key_Escape)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) == Qt::Key_Return ? "_closed_by_enter"
+                                                                                  : "_closed_by_esc");
+                         });
+
+// ---- the arithmetic faults ------------------------------------------------
+
+struct FaultCase {
+    const char* name;
+    bool feedback;
+    const char* uin;
+    const char* uout;
+    const char* text;
+    bool steppingEnabled;
+    const char* focus;  // where the click or the last pass put it
+    bool headerShown;
+    const char* r2;  // row 1 as the fault left it
+    const char* error;
+};
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const FaultCase kFaults[] = {
+    {"division_by_zero",         false, "12", "0", "Floating point division by zero.",  false, "Button1", true,  "",   ""    },
+    {"invalid_operation",        false, "0",  "0", "Invalid floating point operation.", false, "Button1", true,  "",   ""    },
+    {"overflow_of_typed_voltage", false, "1000000000000000000000000000000000000000x", "5",
+                                                   "Floating point overflow.",          false, "Button1", false, "",   ""    },
+    {"overflow_in_pass_912",     true,  "0",  "5", "Floating point overflow.",          true,  "tabulka", true,  "10", "-100"},
+};
+// clang-format on
+
+class FaultTest : public FormTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FaultTest, ShowsTheErrorBoxAndTheProgramGoesOnFromTheStateLeft)
+{
+    const FaultCase& c = GetParam();
+    if (c.feedback)
+        Click("rb2");
+    Type("eUin", QString::fromUtf8(c.uin));
+    Type("eUout", QString::fromUtf8(c.uout));
+    BoxView seen;
+    boxes.Expect([&](QDialog& box) {
+        seen = ReadBox(box);
+        PressKey(box, Qt::Key_Return);
+    });
+    Click("Button1");
+
+    EXPECT_EQ(boxes.seen(), 1);
+    EXPECT_EQ(seen.title, QStringLiteral("Vantimo"));
+    EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+    ASSERT_TRUE(seen.hasIcon);
+    const QImage stop = form.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32).toImage();
+    EXPECT_EQ(seen.icon.convertToFormat(QImage::Format_ARGB32), stop.convertToFormat(QImage::Format_ARGB32));
+
+    EXPECT_EQ(Button("Button2")->isEnabled(), c.steppingEnabled);
+    EXPECT_EQ(Button("Button3")->isEnabled(), c.steppingEnabled);
+    EXPECT_EQ(FocusName(), QString::fromLatin1(c.focus));
+    EXPECT_EQ(Row(0), c.headerShown ? kHeader : kEmptyRow);
+    EXPECT_EQ(Cell(1, 1), QString::fromLatin1(c.r2));
+    EXPECT_EQ(Cell(3, 1), QString::fromLatin1(c.error));
+
+    Activate();
+    Edit("eUin")->clear();
+    Edit("eUout")->clear();
+    Click("rb1");
+    Compute("12", "5");
+    EXPECT_EQ(Row(1), kShift4Row1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- stepping ---------------------------------------------------------------
+
+struct StepCase {
+    const char* name;
+    bool switchCircuitFirst;
+    std::vector<const char*> presses;
+    int shift;
+    QStringList row1;
+};
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+
+// 12 V to 5 V stops by return: the grid shows shift 4 while the state holds 3.
+// clang-format off
+const StepCase kSteps[] = {
+    {"down_refills_the_shown_shift_4", false, {"Button3"},            4, kShift4Row1},
+    {"up_fills_shift_2",               false, {"Button2"},            2, {"12", "10", "5,4545", "9,0909"}},
+    {"down_down_fills_shift_5",        false, {"Button3", "Button3"}, 5, {"16", "10", "4,6153", "-7,692"}},
+    {"up_down_fills_shift_3",          false, {"Button2", "Button3"}, 3, {"13", "10", "5,2173", "4,3478"}},
+    {"after_switching_the_circuit",    true,  {"Button3"},            4, kShift4Row1},
+};
+// clang-format on
+
+class StepTest : public FormTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StepTest, SteppingAfterAReturnStopRefillsFromTheStoredRequest)
+{
+    const StepCase& c = GetParam();
+    Compute("12", "5");
+    ASSERT_EQ(form.calculation().state.RatioShift, 3);
+    if (c.switchCircuitFirst)
+        Click("rb2");
+    for (const char* press : c.presses)
+        Click(press);
+    EXPECT_EQ(form.calculation().state.RatioShift, c.shift);
+    EXPECT_EQ(Row(0), kHeader);
+    EXPECT_EQ(Row(1), c.row1);
+    EXPECT_EQ(QApplication::focusWidget(), Grid());
+    EXPECT_EQ(Find("Image2")->isVisible(), c.switchCircuitFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepTest, ::testing::ValuesIn(kSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the grid ---------------------------------------------------------------
+
+using GridTest = FormTest;
+
+TEST_F(GridTest, HasFourColumnsOfCells64By18InsideOnePixelLines)
+{
+    QTableView* grid = Grid();
+    EXPECT_EQ(grid->model()->columnCount(), 4);
+    EXPECT_EQ(grid->model()->rowCount(), 24);  // under the fixed row
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(grid->columnWidth(column), 64 + 1);
+    for (int row = 0; row < 24; ++row)
+        EXPECT_EQ(grid->rowHeight(row), 18 + 1);
+    EXPECT_EQ(grid->horizontalHeader()->height(), 18 + 1);
+    EXPECT_FALSE(grid->verticalHeader()->isVisible());
+    EXPECT_TRUE(grid->showGrid());
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());  // 25 rows do not fit in 300 pixels
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(grid->tabKeyNavigation());
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
+}
+
+TEST_F(GridTest, TextsStandTwoPixelsInOnTheColourOfTheirRow)
+{
+    Compute("12", "5");
+    QTableView* grid = Grid();
+    const QImage picture = grid->grab().toImage();
+    const QPalette& palette = grid->palette();
+    const QSize cell(64, 18);  // inside the lines
+    const auto cellAt = [&](int row) {
+        const QPoint corner = row == 0 ? grid->horizontalHeader()->geometry().topLeft() + QPoint(65, 0)
+                                       : grid->viewport()->geometry().topLeft()
+                                             + grid->visualRect(grid->model()->index(row - 1, 1)).topLeft();
+        return QRect(corner, cell);
+    };
+    struct Case {
+        const char* name;
+        int row;  // of column 1
+        QColor paper, pen;
+    };
+    const Case cases[] = {
+        {"fixed_row", 0, palette.color(QPalette::Button), palette.color(QPalette::ButtonText)},
+        {"selected_row", 1, palette.color(QPalette::Active, QPalette::Highlight),
+         palette.color(QPalette::Active, QPalette::HighlightedText)},
+        {"other_row", 2, palette.color(QPalette::Base), palette.color(QPalette::Text)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect expected = ReferenceInk(Cell(1, c.row), grid->font(), cell, 2, c.paper, c.pen);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(InkBox(picture, cellAt(c.row), c.paper), expected);
+    }
+}
+
+TEST_F(GridTest, RequestsAndStepsKeepTheSelectedRowAndTheScrollPosition)
+{
+    Compute("12", "5");
+    QTableView* grid = Grid();
+    QScrollBar* bar = grid->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const int row = bar->value() + 2;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, 2)).center());
+    ASSERT_EQ(grid->currentIndex().row(), row);
+    const int scrolled = bar->value();
+
+    const auto keeps = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(grid->currentIndex().row(), row);
+        EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 1);
+        EXPECT_TRUE(grid->selectionModel()->isRowSelected(row, {}));
+        EXPECT_EQ(bar->value(), scrolled);
+    };
+    Edit("eUin")->clear();
+    Edit("eUout")->clear();
+    Compute("5", "3,3");
+    keeps("a request");
+    EXPECT_EQ(Row(1), QStringList({"5,1", "10", "3,3112", "0,3411"}));
+    Click("Button2");
+    keeps("a step");
+}
+
+// ---- the end of the program -------------------------------------------------
+
+struct ExitCase {
+    const char* name;
+    std::function<void(FormTest&)> close;
+};
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
+const ExitCase kExits[] = {
+    {"koniec", [](FormTest& t) { t.Click("Button5"); }},
+    {"close_box", [](FormTest& t) { t.form.windowHandle()->close(); }},
+};
+
+class ExitTest : public FormTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitTest, ClosingTheMainWindowEndsTheMessageLoop)
+{
+    QTimer stillRunning;  // fails the test instead of hanging it
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(5000);
+    QTimer::singleShot(0, &form, [this] { GetParam().close(*this); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, ExitTest, ::testing::ValuesIn(kExits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vantimo::test

@@ -1,0 +1,53 @@
+// Hands each modal box to the handler that the test queued for it; fails the
+// test on a box that nobody expected and closes it, so that the test goes on
+// instead of hanging in the box's event loop.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+
+class QDialog;
+
+namespace vantimo::test {
+
+class ModalCatcher : public QObject {
+public:
+    using Handler = std::function<void(QDialog&)>;
+
+    ModalCatcher();            // armed from here on
+    ~ModalCatcher() override;  // fails when an expected box never came
+
+    void Expect(Handler handler) { expected_.push_back(std::move(handler)); }
+    int seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Handle(QPointer<QDialog> box);
+
+    std::deque<Handler> expected_;
+    int seen_ = 0;
+};
+
+// What a plain message box or error box shows.
+struct BoxView {
+    QString title;
+    QString text;
+    bool hasIcon = false;
+    QImage icon;
+    QStringList buttons;
+    QRect frame;
+};
+BoxView ReadBox(QDialog& box);
+
+// A key pressed where the keyboard focus is, as a user would press it.
+void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+}  // namespace vantimo::test
