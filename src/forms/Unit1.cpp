@@ -168,7 +168,7 @@ void TForm1::Button5Click() { close(); }
 void TForm1::Button4Click()
 {
     if (about_)
-        about_->exec();
+        RunModal(*about_);
 }
 
 void TForm1::Apply(const Outcome& outcome)

@@ -77,7 +77,7 @@ void RunBox(QWidget* owner, const QString& text, BoxIcon icon)
     // The frame counts too; until the box is shown, the owner's tells its size.
     const QSize frame = owner ? owner->frameGeometry().size() - owner->size() : QSize();
     box.move(screen->availableGeometry().center() - QRect(QPoint(), box.size() + frame).center());
-    box.exec();
+    RunModal(box);
 }
 
 QString FromUtf8(std::string_view utf8)
@@ -86,6 +86,14 @@ QString FromUtf8(std::string_view utf8)
 }
 
 }  // namespace
+
+int RunModal(QDialog& dialog)
+{
+    const int result = dialog.exec();
+    if (QWidget* owner = dialog.parentWidget())
+        owner->activateWindow();
+    return result;
+}
 
 QString MessageBoxText(std::string_view utf8)
 {

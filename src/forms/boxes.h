@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace vantimo {
@@ -19,6 +20,11 @@ QString ErrorBoxText(std::string_view utf8);
 
 // Modal, centred on the screen, captioned with the application title, the
 // text wrapped at half the screen's width, one "OK" that Enter and Esc press.
+// Shows a dialog modally. Once it closes, its owner is the active window
+// again, as on the platform the windows were made for; on X11 that is left
+// to a window manager, and without one nobody would do it.
+int RunModal(QDialog& dialog);
+
 // Returns when the box is closed.
 void ShowMessage(QWidget* owner, const QString& text);
 

@@ -56,6 +56,8 @@ TEST_P(AboutTest, OpensTwiceUnchangedAndClosesWithTheCancelResult)
         Click("Button4");
         EXPECT_EQ(about->result(), QDialog::Rejected);
         EXPECT_FALSE(about->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_EQ(QApplication::focusWidget(), Button("Button4"));
     }
     EXPECT_EQ(boxes.seen(), 2);
 }

@@ -37,11 +37,11 @@ const FocusCase kFocusCases[] = {
      },
      "5V"},
     {"mouse_click_places_the_caret", [](FormTest& t) { t.Click("eUout"); }, ""},
-    {"its_message_selects_all",  // also once the window is active again
+    {"its_message_selects_all",
      [](FormTest& t) {
          t.boxes.Expect([](QDialog& box) { PressKey(box, Qt::Key_Return); });
          t.Click("Button1");
-         t.Activate();
+         EXPECT_TRUE(QTest::qWaitForWindowActive(&t.form));  // the box gives the activation back
      },
      "5V"},
 };

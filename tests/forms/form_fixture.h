@@ -27,8 +27,6 @@ public:
         Activate();
     }
 
-    // As a window manager does when a box has closed; the offscreen platform
-    // leaves no window active.
     void Activate()
     {
         form.activateWindow();
@@ -70,9 +68,6 @@ public:
             texts << Cell(column, row);
         return texts;
     }
-
-    // The control that has, or gets back with its window, the keyboard focus.
-    QString FocusName() const { return form.focusWidget() ? form.focusWidget()->objectName() : QString(); }
 
     ModalCatcher boxes;  // first in, last out
     TForm1 form;

@@ -153,7 +153,8 @@ TEST_P(MessageTest, ShowsItsTextInAPlainBoxThatTheKeyClosesThenFocusesItsField)
     const QPoint offCentre = seen.frame.center() - form.screen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 1);  // the centre of an even size lies between pixels
 
-    EXPECT_EQ(FocusName(), QString::fromLatin1(c.focus));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), Edit(c.focus));
     const bool inUin = c.focus == std::string("eUin");
     EXPECT_EQ(Edit(c.focus)->selectedText(), QString::fromUtf8(inUin ? c.uin : c.uout));
     EXPECT_EQ(Button("Button2")->isEnabled(), c.enablesStepping);
@@ -222,12 +223,12 @@ TEST_P(FaultTest, ShowsTheErrorBoxAndTheProgramGoesOnFromTheStateLeft)
 
     EXPECT_EQ(Button("Button2")->isEnabled(), c.steppingEnabled);
     EXPECT_EQ(Button("Button3")->isEnabled(), c.steppingEnabled);
-    EXPECT_EQ(FocusName(), QString::fromLatin1(c.focus));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
     EXPECT_EQ(Row(0), c.headerShown ? kHeader : kEmptyRow);
     EXPECT_EQ(Cell(1, 1), QString::fromLatin1(c.r2));
     EXPECT_EQ(Cell(3, 1), QString::fromLatin1(c.error));
 
-    Activate();
     Edit("eUin")->clear();
     Edit("eUout")->clear();
     Click("rb1");
