@@ -109,6 +109,9 @@ void TForm1::CreateControls()
     Button2 = NewStepButton(this, "Button2", 72, QStringLiteral("  Nahor"), QStringLiteral(":/arrow_up.xpm"));
     Button3 = NewStepButton(this, "Button3", 112, QStringLiteral("   Nadol"),
                             QStringLiteral(":/arrow_down.xpm"));
+    // Assistive technology names each field by the label in front of it.
+    Label1->setBuddy(eUin);
+    Label2->setBuddy(eUout);
 }
 
 // Qt keeps only the checked radio button of a group as a tab stop by itself.
