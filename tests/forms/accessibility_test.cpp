@@ -57,9 +57,8 @@ TEST_F(FormTest, GridReadsAsATableWithNamedColumns)
         QAccessibleInterface* cell = table->cellAt(0, column);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name), row1[column]);
-        const QList<QAccessibleInterface*> header = cell->tableCellInterface()->columnHeaderCells();
-        ASSERT_EQ(header.size(), 1);
-        EXPECT_EQ(header.front()->text(QAccessible::Name), headers[column]);
+        // Not columnHeaderCells(): Qt 6.4 hands out header cells that nobody frees.
+        EXPECT_EQ(table->columnDescription(column), headers[column]);
     }
 }
 
