@@ -243,8 +243,8 @@ struct Pair {
     bool targeted;
 };
 
-// Prints and notes each benchmark's median CPU time (its only time when it
-// ran once) and the spread of its repetitions.
+// Prints and notes each benchmark's median CPU time in microseconds (its only
+// time when it ran once) and the spread of its repetitions.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -255,7 +255,8 @@ public:
         for (const Run& run : runs) {
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             if (single || run.aggregate_name == "median")
-                medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                medians_[run.run_name.function_name] =
+                    run.GetAdjustedCPUTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (single || run.aggregate_name == "median" || run.aggregate_name == "cv")
                 shown.push_back(run);
         }
@@ -298,7 +299,8 @@ int main(int argc, char** argv)
     // repetitions, so that a slow moment of the machine hits both sides alike.
     std::vector<char*> args{argv[0]};
     std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_enable_random_interleaving=true",
-                              "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.1"};
+                              "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.1",
+                              "--benchmark_time_unit=us"};
     for (std::string& flag : defaults)
         args.push_back(flag.data());
     args.insert(args.end(), argv + 1, argv + argc);

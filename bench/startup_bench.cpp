@@ -37,6 +37,7 @@ constexpr double kTarget = 1.2;
 
 struct Sample {
     double milliseconds;
+    double cpuMilliseconds;  // user and system time of the whole run, idle moment included
     long peakKib;
 };
 
@@ -131,7 +132,9 @@ std::optional<Sample> RunOnce(FrameWatch& watch, const std::string& program)
         std::fprintf(stderr, "startup_bench: %s showed no window\n", program.c_str());
         return std::nullopt;
     }
-    return Sample{std::chrono::duration<double, std::milli>(frame - start).count(), usage.ru_maxrss};
+    const auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return Sample{std::chrono::duration<double, std::milli>(frame - start).count(),
+                  cpu(usage.ru_utime) + cpu(usage.ru_stime), usage.ru_maxrss};
 }
 
 double Median(std::vector<double> values)
@@ -143,25 +146,29 @@ double Median(std::vector<double> values)
 
 struct Medians {
     double milliseconds;
+    double cpuMilliseconds;
     double peakMib;
 };
 
 Medians MediansOf(const std::vector<Sample>& samples)
 {
-    std::vector<double> times, peaks;
+    std::vector<double> times, cpu, peaks;
     for (const Sample& s : samples) {
         times.push_back(s.milliseconds);
+        cpu.push_back(s.cpuMilliseconds);
         peaks.push_back(static_cast<double>(s.peakKib) / 1024);
     }
-    return {Median(times), Median(peaks)};
+    return {Median(times), Median(cpu), Median(peaks)};
 }
 
-bool PrintRow(const char* what, double bare, double program)
+// A row without a target is there to explain the others.
+bool PrintRow(const char* what, double bare, double program, bool targeted)
 {
     const double ratio = program / bare;
     const bool met = ratio <= kTarget;
-    std::printf("%-30s %12.2f %12.2f %7.3f  %s\n", what, bare, program, ratio, met ? "met" : "MISSED");
-    return met;
+    std::printf("%-30s %12.2f %12.2f %7.3f  %s\n", what, bare, program, ratio,
+                !targeted ? "-" : met ? "met" : "MISSED");
+    return met || !targeted;
 }
 
 }  // namespace
@@ -192,7 +199,8 @@ int main(int argc, char** argv)
     const std::string heading = "medians of " + std::to_string(runs) + " runs each";
     std::printf("\n%-30s %12s %12s %7s  target <= %.1fx\n", heading.c_str(), "bare", "program", "ratio",
                 kTarget);
-    bool met = PrintRow("start-up to first frame (ms)", bare.milliseconds, program.milliseconds);
-    met = PrintRow("peak resident set (MiB)", bare.peakMib, program.peakMib) && met;
+    bool met = PrintRow("start-up to first frame (ms)", bare.milliseconds, program.milliseconds, true);
+    met = PrintRow("peak resident set (MiB)", bare.peakMib, program.peakMib, true) && met;
+    PrintRow("CPU time of the run (ms)", bare.cpuMilliseconds, program.cpuMilliseconds, false);
     return met ? 0 : 1;
 }
