@@ -1,7 +1,10 @@
 #include "forms/Unit1.h"
 
+#include <vector>
+
 #include <QEvent>
 #include <QIcon>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -28,13 +31,32 @@ Control* Place(Control* control, const char* name, QRect geometry)
     return control;
 }
 
+// Hands the embedded XPM text straight to Qt's XPM reader: going through
+// QImageReader would load every image-format plugin at start-up.
+QPixmap Bitmap(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray text = file.readAll();
+    std::vector<QByteArray> lines;
+    for (qsizetype quote = text.indexOf('"', text.indexOf('{')); quote >= 0;) {
+        const qsizetype end = text.indexOf('"', quote + 1);
+        lines.push_back(text.mid(quote + 1, end - quote - 1));
+        quote = text.indexOf('"', end + 1);
+    }
+    std::vector<const char*> rows;
+    for (const QByteArray& line : lines)
+        rows.push_back(line.constData());
+    return QPixmap::fromImage(QImage(rows.data()));
+}
+
 QLabel* NewPicture(QWidget* parent, const char* name, const QString& bitmap)
 {
     auto* picture = Place(new QLabel(parent), name, {288, 152, 97, 105});
     // Unscaled at the top-left corner: the blank right-most bitmap columns
     // fall outside the control. The bitmaps' white is transparent.
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(bitmap));
+    picture->setPixmap(Bitmap(bitmap));
     return picture;
 }
 
@@ -49,7 +71,7 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
                            const QString& glyph)
 {
     auto* button = NewButton(parent, name, {312, top, 73, 25}, caption);
-    button->setIcon(QIcon(QPixmap(glyph)));  // Qt greys it while the button is disabled
+    button->setIcon(QIcon(Bitmap(glyph)));  // Qt greys it while the button is disabled
     button->setIconSize({10, 15});
     button->setEnabled(false);
     return button;
@@ -58,8 +80,8 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/vantimo_32.xpm"), {32, 32});
-    icon.addFile(QStringLiteral(":/vantimo_16.xpm"), {16, 16});
+    icon.addPixmap(Bitmap(QStringLiteral(":/vantimo_32.xpm")));
+    icon.addPixmap(Bitmap(QStringLiteral(":/vantimo_16.xpm")));
     return icon;
 }
 

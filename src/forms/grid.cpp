@@ -34,9 +34,13 @@ class FixedRow : public QHeaderView {
 public:
     explicit FixedRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
 
-    QSize sizeHint() const override { return {QHeaderView::sizeHint().width(), kRowPitch}; }
+    // Every section has the fixed pitch: measuring the texts would load a
+    // bold face that is never drawn.
+    QSize sizeHint() const override { return {count() * kColumnPitch, kRowPitch}; }
 
 protected:
+    QSize sectionSizeFromContents(int) const override { return {kColumnPitch, kRowPitch}; }
+
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         const QRect cell = rect.adjusted(0, 0, -StringGrid::kLineWidth, -StringGrid::kLineWidth);
@@ -119,11 +123,11 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     : QTableView(parent), model_(new SheetModel(sheet, this))
 {
     setHorizontalHeader(new FixedRow(this));
+    verticalHeader()->hide();  // before the model: sizing it would load a bold face
     setModel(model_);
     setItemDelegate(new PairCell(this));
     FixSections(horizontalHeader(), kColumnPitch);
     FixSections(verticalHeader(), kRowPitch);
-    verticalHeader()->hide();
     setCornerButtonEnabled(false);
     setShowGrid(true);
     setWordWrap(false);
