@@ -47,6 +47,24 @@ public:
 
     void Type(const char* field, const QString& text) { QTest::keyClicks(Edit(field), text); }
     void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+    // Chooses the circuit and types both voltages, without pressing "Spočítať".
+    void EnterRequest(bool feedback, const char* uin, const char* uout)
+    {
+        if (feedback)
+            Click("rb2");
+        Type("eUin", QString::fromUtf8(uin));
+        Type("eUout", QString::fromUtf8(uout));
+    }
+    // Arms the catcher for one box, read into the returned view when it shows
+    // and closed by the key.
+    const BoxView& ExpectBoxClosedBy(Qt::Key key)
+    {
+        boxes.Expect([this, key](QDialog& box) {
+            seenBox = ReadBox(box);
+            PressKey(box, key);
+        });
+        return seenBox;
+    }
     void Compute(const QString& uin, const QString& uout)
     {
         Type("eUin", uin);
@@ -70,6 +88,7 @@ public:
     }
 
     ModalCatcher boxes;  // first in, last out
+    BoxView seenBox;
     TForm1 form;
     TForm2* about;
 };

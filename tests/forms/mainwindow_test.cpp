@@ -134,15 +134,8 @@ class MessageTest : public FormTest,
 TEST_P(MessageTest, ShowsItsTextInAPlainBoxThatTheKeyClosesThenFocusesItsField)
 {
     const auto& [c, key] = GetParam();
-    if (c.feedback)
-        Click("rb2");
-    Type("eUin", QString::fromUtf8(c.uin));
-    Type("eUout", QString::fromUtf8(c.uout));
-    BoxView seen;
-    boxes.Expect([&](QDialog& box) {
-        seen = ReadBox(box);
-        PressKey(box, key);
-    });
+    EnterRequest(c.feedback, c.uin, c.uout);
+    const BoxView& seen = ExpectBoxClosedBy(key);
     Click("Button1");
 
     EXPECT_EQ(boxes.seen(), 1);
@@ -202,15 +195,8 @@ class FaultTest : public FormTest, public ::testing::WithParamInterface<FaultCas
 TEST_P(FaultTest, ShowsTheErrorBoxAndTheProgramGoesOnFromTheStateLeft)
 {
     const FaultCase& c = GetParam();
-    if (c.feedback)
-        Click("rb2");
-    Type("eUin", QString::fromUtf8(c.uin));
-    Type("eUout", QString::fromUtf8(c.uout));
-    BoxView seen;
-    boxes.Expect([&](QDialog& box) {
-        seen = ReadBox(box);
-        PressKey(box, Qt::Key_Return);
-    });
+    EnterRequest(c.feedback, c.uin, c.uout);
+    const BoxView& seen = ExpectBoxClosedBy(Qt::Key_Return);
     Click("Button1");
 
     EXPECT_EQ(boxes.seen(), 1);
