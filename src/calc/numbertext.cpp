@@ -101,7 +101,11 @@ DecimalDigits Decompose(long double value)
 
 std::string GeneralText(long double value, const DecimalSeparator& separator)
 {
-    const DecimalDigits d = Decompose(value);
+    return GeneralText(Decompose(value), separator);
+}
+
+std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separator)
+{
     switch (d.kind) {
     case DecimalDigits::Kind::Zero: return "0";
     case DecimalDigits::Kind::Infinite: return "INF";
@@ -133,7 +137,7 @@ std::string ShortText(float value, const DecimalSeparator& separator)
         return d.negative ? "-INF" : "INF";
     const int integerWidth = (d.negative ? 1 : 0) + (d.exponent > 0 ? d.exponent : 1);
     if (d.kind == DecimalDigits::Kind::Zero || (d.fixed() && integerWidth <= 6))
-        return std::string(CharacterPrefix(GeneralText(value, separator), 6));
+        return std::string(CharacterPrefix(GeneralText(d, separator), 6));
 
     const std::string exponent = ExponentText(d.exponent - 1);
     std::string mantissa = d.negative ? "-" : "";

@@ -41,6 +41,7 @@ DecimalDigits Decompose(long double value);
 
 // "0" for both zeros, "INF" for both infinities, otherwise the 15-digit text.
 std::string GeneralText(long double value, const DecimalSeparator& separator);
+std::string GeneralText(const DecimalDigits& digits, const DecimalSeparator& separator);
 
 // The text of the output and deviation columns: at most six characters where
 // the general text is fixed and its integer part fits, otherwise a cut
