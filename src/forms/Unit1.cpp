@@ -1,10 +1,7 @@
 #include "forms/Unit1.h"
 
-#include <vector>
-
 #include <QEvent>
 #include <QIcon>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -22,6 +19,7 @@ namespace {
 
 const QString kInputCaption = QStringLiteral("   Vstupné napätie :");
 const QString kReferenceCaption = QStringLiteral("Referenčné napätie :");
+constexpr QRect kDrawingPlace{288, 152, 97, 105};
 
 template<class Control>
 Control* Place(Control* control, const char* name, QRect geometry)
@@ -29,35 +27,6 @@ Control* Place(Control* control, const char* name, QRect geometry)
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     return control;
-}
-
-// Hands the embedded XPM text straight to Qt's XPM reader: going through
-// QImageReader would load every image-format plugin at start-up.
-QPixmap Bitmap(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
-    std::vector<QByteArray> lines;
-    for (qsizetype quote = text.indexOf('"', text.indexOf('{')); quote >= 0;) {
-        const qsizetype end = text.indexOf('"', quote + 1);
-        lines.push_back(text.mid(quote + 1, end - quote - 1));
-        quote = text.indexOf('"', end + 1);
-    }
-    std::vector<const char*> rows;
-    for (const QByteArray& line : lines)
-        rows.push_back(line.constData());
-    return QPixmap::fromImage(QImage(rows.data()));
-}
-
-QLabel* NewPicture(QWidget* parent, const char* name, const QString& bitmap)
-{
-    auto* picture = Place(new QLabel(parent), name, {288, 152, 97, 105});
-    // Unscaled at the top-left corner: the blank right-most bitmap columns
-    // fall outside the control. The bitmaps' white is transparent.
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(Bitmap(bitmap));
-    return picture;
 }
 
 QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
@@ -71,7 +40,7 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
                            const QString& glyph)
 {
     auto* button = NewButton(parent, name, {312, top, 73, 25}, caption);
-    button->setIcon(QIcon(Bitmap(glyph)));  // Qt greys it while the button is disabled
+    button->setIcon(QIcon(XpmBitmap(glyph)));  // Qt greys it while the button is disabled
     button->setIconSize({10, 15});
     button->setEnabled(false);
     return button;
@@ -80,8 +49,8 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addPixmap(Bitmap(QStringLiteral(":/vantimo_32.xpm")));
-    icon.addPixmap(Bitmap(QStringLiteral(":/vantimo_16.xpm")));
+    icon.addPixmap(XpmBitmap(QStringLiteral(":/vantimo_32.xpm")));
+    icon.addPixmap(XpmBitmap(QStringLiteral(":/vantimo_16.xpm")));
     return icon;
 }
 
@@ -115,8 +84,8 @@ void TForm1::CreateControls()
     SetAutoSizedCaption(Label1, kInputCaption);
     Label2 = Place(new QLabel(this), "Label2", {152, 32, 88, 13});
     SetAutoSizedCaption(Label2, QStringLiteral("Výstupné napätie :"));
-    Image1 = NewPicture(this, "Image1", QStringLiteral(":/resistive_divider.xpm"));
-    Image2 = NewPicture(this, "Image2", QStringLiteral(":/feedback_divider.xpm"));
+    Image1 = Place(new Drawing(QStringLiteral(":/resistive_divider.xpm"), this), "Image1", kDrawingPlace);
+    Image2 = Place(new Drawing(QStringLiteral(":/feedback_divider.xpm"), this), "Image2", kDrawingPlace);
     Image2->hide();
     Bevel2 = Place(new Bevel(this), "Bevel2", {282, 144, 110, 121});
     eUin = Place(new QLineEdit(this), "eUin", {248, 8, 49, 21});

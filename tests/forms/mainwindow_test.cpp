@@ -38,6 +38,7 @@ TEST_F(CircuitTest, SwitchingChangesLabelDrawingAndFocusButNotTheTable)
     EXPECT_EQ(Find("Label1")->geometry(), QRect(QPoint(144, 8), Find("Label1")->sizeHint()));
     EXPECT_FALSE(Find("Image1")->isVisible());
     EXPECT_TRUE(Find("Image2")->isVisible());
+    EXPECT_EQ(Find<QLabel>("Image2")->pixmap().size(), QSize(100, 100));  // decoded when first shown
     EXPECT_EQ(QApplication::focusWidget(), Edit("eUin"));
     EXPECT_EQ(Edit("eUin")->selectedText(), QStringLiteral("12"));
     EXPECT_EQ(Edit("eUout")->text(), QStringLiteral("5"));
