@@ -2,9 +2,9 @@
 //
 // "whole/X"      Calculation::Compute with the two texts, then every one of the
 //                100 cells of the sheet read once, as the window does after it.
-// "arithmetic/X" the same conversions, checks and search passes computed here
-//                through vantimo::checked, keeping only the numbers that steer
-//                the search: no sheet writes and no texts. Nothing a request
+// "arithmetic/X" the same conversions, checks and search passes through the
+//                calculation's own fill and pass steps, keeping only the
+//                numbers that steer the search: no sheet writes, no texts. Nothing a request
 //                does can be cheaper, so request / arithmetic is the cost of
 //                the sheet and its texts.
 // The same pair exists for one FillTable and for a stepping press. The ratios
@@ -66,39 +66,13 @@ std::size_t ReadWholeSheet(const Calculation& calc)
     return characters;
 }
 
-// The floor: FillTable's arithmetic in the same order through the same checked
-// operations, keeping the extremes and dropping each row's numbers.
+// The floor: FillTable's own steps in its order, keeping the extremes and
+// dropping each row's numbers instead of writing them to the sheet.
 void FillNumbers(CalculationState& s)
 {
-    s.NormShift = s.RatioShift;
-    s.Decade = 1.0F;
-    while (s.NormShift >= 24) {
-        s.NormShift -= 24;
-        s.Decade = checked::Store(checked::Mul(s.Decade, 10));
-    }
-    while (s.NormShift < 0) {
-        s.NormShift += 24;
-        s.Decade = checked::Store(checked::Div(s.Decade, 10));
-    }
-    auto r1Index = static_cast<std::uint8_t>(s.NormShift);
-    for (int row = 0; row < 24; ++row) {
-        const long double r2 = s.E24[row];
-        const long double r1 = checked::Mul(s.E24[r1Index], s.Decade);
-        const float uoutCalc =
-            s.DividerKind == 1
-                ? checked::Store(checked::Div(checked::Mul(r2, s.Uin), checked::Add(r1, r2)))
-                : checked::Store(checked::Div(checked::Mul(checked::Add(r1, r2), s.Uin), r2));
-        const float errorPct =
-            checked::Store(checked::Sub(checked::Mul(checked::Div(uoutCalc, s.Uout), 100), 100));
-        if (errorPct > s.MaxError)
-            s.MaxError = errorPct;
-        if (errorPct < s.MinError)
-            s.MinError = errorPct;
-        if (++r1Index == 24) {
-            r1Index = 0;
-            s.Decade = checked::Store(checked::Mul(s.Decade, 10));
-        }
-    }
+    std::uint8_t r1Index = vantimo::ReduceShift(s);
+    for (int row = 0; row < 24; ++row)
+        vantimo::FinishPair(s, vantimo::ComputePair(s, row, r1Index).error, r1Index);
 }
 
 struct FloorResult {
@@ -107,8 +81,7 @@ struct FloorResult {
 };
 
 // The floor of a whole request whose texts pass the checks, as every one
-// measured here does: conversions, stores and passes, with the search's stop
-// tests and the bound that ends a search at Decade zero.
+// measured here does: conversions, stores and the search's own passes.
 FloorResult RequestNumbers(CalculationState& s, const RequestCase& c)
 {
     FloorResult result;
@@ -125,18 +98,7 @@ FloorResult RequestNumbers(CalculationState& s, const RequestCase& c)
             s.MaxError = -100;
             s.MinError = 100;
             FillNumbers(s);
-            const std::int32_t filled = s.RatioShift;
-            const std::int32_t d = 2 * s.DividerKind - 3;
-            if (s.MaxError < 0)
-                s.RatioShift += d;
-            if (s.MinError > 0)
-                s.RatioShift -= d;
-            if (s.EarlierShift == s.RatioShift || (s.MaxError >= 0 && s.MinError <= 0))
-                s.Searching = 0;
-            s.EarlierShift = s.LastShift;
-            s.LastShift = s.RatioShift;
-            if (s.Searching != 0 && s.Decade == 0 && s.RatioShift < filled)
-                s.Searching = 0;
+            vantimo::FinishSearchPass(s);
         }
     } catch (const ArithmeticFault&) {
         result.faulted = true;

@@ -39,9 +39,8 @@ Field MessageFocus(Message message)
 
 void Calculation::LoadE24() { state.E24 = kE24; }
 
-void Calculation::FillTable()
+std::uint8_t ReduceShift(CalculationState& s)
 {
-    CalculationState& s = state;
     s.NormShift = s.RatioShift;
     s.Decade = 1.0F;
     while (s.NormShift >= 24) {
@@ -52,28 +51,64 @@ void Calculation::FillTable()
         s.NormShift += 24;
         s.Decade = TenthOf(s.Decade);
     }
-    auto r1Index = static_cast<std::uint8_t>(s.NormShift);
+    return static_cast<std::uint8_t>(s.NormShift);
+}
 
+PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1Index)
+{
+    const long double r2 = s.E24[row];
+    const long double r1 = checked::Mul(s.E24[r1Index], s.Decade);
+    const float uoutCalc = s.DividerKind == 1
+                               ? checked::Store(checked::Div(checked::Mul(r2, s.Uin), checked::Add(r1, r2)))
+                               : checked::Store(checked::Div(checked::Mul(checked::Add(r1, r2), s.Uin), r2));
+    const float errorPct = checked::Store(checked::Sub(checked::Mul(checked::Div(uoutCalc, s.Uout), 100), 100));
+    return {s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, {}};
+}
+
+void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)
+{
+    if (errorPct > s.MaxError)
+        s.MaxError = errorPct;
+    if (errorPct < s.MinError)
+        s.MinError = errorPct;
+    if (++r1Index == 24) {
+        r1Index = 0;
+        s.Decade = TimesTen(s.Decade);
+    }
+}
+
+bool FinishSearchPass(CalculationState& s)
+{
+    const std::int32_t filled = s.RatioShift;
+    const std::int32_t d = 2 * s.DividerKind - 3;
+    if (s.MaxError < 0)
+        s.RatioShift += d;
+    if (s.MinError > 0)
+        s.RatioShift -= d;
+    if (s.EarlierShift == s.RatioShift)
+        s.Searching = 0;
+    else if (s.MaxError >= 0 && s.MinError <= 0)
+        s.Searching = 0;
+    s.EarlierShift = s.LastShift;
+    s.LastShift = s.RatioShift;
+
+    // With Decade at zero every lower table is this one again, so a search
+    // that keeps going down can never stop by itself.
+    if (s.Searching != 0 && s.Decade == 0 && s.RatioShift < filled) {
+        s.Searching = 0;
+        return true;
+    }
+    return false;
+}
+
+void Calculation::FillTable()
+{
+    std::uint8_t r1Index = ReduceShift(state);
     for (int row = 0; row < 24; ++row) {
-        const long double r2 = s.E24[row];
-        const long double r1 = checked::Mul(s.E24[r1Index], s.Decade);
-        const float uoutCalc =
-            s.DividerKind == 1
-                ? checked::Store(checked::Div(checked::Mul(r2, s.Uin), checked::Add(r1, r2)))
-                : checked::Store(checked::Div(checked::Mul(checked::Add(r1, r2), s.Uin), r2));
-        const float errorPct =
-            checked::Store(checked::Sub(checked::Mul(checked::Div(uoutCalc, s.Uout), 100), 100));
-
-        sheet_.SetPairRow(row + 1, {s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, separator_});
-        if (errorPct > s.MaxError)
-            s.MaxError = errorPct;
-        if (errorPct < s.MinError)
-            s.MinError = errorPct;
-
-        if (++r1Index == 24) {
-            r1Index = 0;
-            s.Decade = TimesTen(s.Decade);
-        }
+        PairRow pair = ComputePair(state, row, r1Index);
+        pair.separator = separator_;
+        sheet_.SetPairRow(row + 1, pair);
+        FinishPair(state, pair.error, r1Index);
     }
 }
 
@@ -130,32 +165,15 @@ void Calculation::RatioSearch(Outcome& outcome)
 {
     for (int column = 0; column < ResultSheet::kColumns; ++column)
         sheet_.SetHeader(column, kHeader[column]);
-    CalculationState& s = state;
-    while (s.Searching != 0) {
-        s.MaxError = -100;
-        s.MinError = 100;
+    while (state.Searching != 0) {
+        state.MaxError = -100;
+        state.MinError = 100;
         FillTable();
-        const std::int32_t filled = s.RatioShift;
-        const std::int32_t d = 2 * s.DividerKind - 3;
-        if (s.MaxError < 0)
-            s.RatioShift += d;
-        if (s.MinError > 0)
-            s.RatioShift -= d;
-        if (s.EarlierShift == s.RatioShift)
-            s.Searching = 0;
-        else if (s.MaxError >= 0 && s.MinError <= 0)
-            s.Searching = 0;
-        s.EarlierShift = s.LastShift;
-        s.LastShift = s.RatioShift;
+        const bool unending = FinishSearchPass(state);
         outcome.enableStepping = true;
         outcome.focusGrid = true;
-
-        // With Decade at zero every lower table is this one again, so a search
-        // that keeps going down can never stop by itself.
-        if (s.Searching != 0 && s.Decade == 0 && s.RatioShift < filled) {
-            s.Searching = 0;
+        if (unending)
             outcome.message = Message::NoSuitableRatio;
-        }
     }
 }
 
