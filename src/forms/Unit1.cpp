@@ -21,14 +21,6 @@ const QString kInputCaption = QStringLiteral("   Vstupné napätie :");
 const QString kReferenceCaption = QStringLiteral("Referenčné napätie :");
 constexpr QRect kDrawingPlace{288, 152, 97, 105};
 
-template<class Control>
-Control* Place(Control* control, const char* name, QRect geometry)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
 QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
     auto* button = Place(new QPushButton(caption, parent), name, geometry);

@@ -3,18 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "forms/controls.h"
+
 namespace vantimo {
-namespace {
-
-template<class Control>
-Control* Place(Control* control, const char* name, QRect geometry)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-}  // namespace
 
 TForm2::TForm2(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

@@ -18,13 +18,13 @@ QString MessageBoxText(std::string_view utf8);
 // A fault's text with the full stop that the error box appends.
 QString ErrorBoxText(std::string_view utf8);
 
-// Modal, centred on the screen, captioned with the application title, the
-// text wrapped at half the screen's width, one "OK" that Enter and Esc press.
 // Shows a dialog modally. Once it closes, its owner is the active window
 // again, as on the platform the windows were made for; on X11 that is left
 // to a window manager, and without one nobody would do it.
 int RunModal(QDialog& dialog);
 
+// Modal, centred on the screen, captioned with the application title, the
+// text wrapped at half the screen's width, one "OK" that Enter and Esc press.
 // Returns when the box is closed.
 void ShowMessage(QWidget* owner, const QString& text);
 

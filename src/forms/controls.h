@@ -11,6 +11,15 @@ class QPushButton;
 
 namespace vantimo {
 
+// Names a control as the layout does (its objectName) and puts it in place.
+template<class Control>
+Control* Place(Control* control, const char* name, QRect geometry)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
 // A lowered frame: a one-pixel rectangle in the shadow colour along the edge
 // and one in the highlight colour a pixel down and to the right.
 class Bevel : public QWidget {
