@@ -62,7 +62,7 @@ PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1Index)
                                ? checked::Store(checked::Div(checked::Mul(r2, s.Uin), checked::Add(r1, r2)))
                                : checked::Store(checked::Div(checked::Mul(checked::Add(r1, r2), s.Uin), r2));
     const float errorPct = checked::Store(checked::Sub(checked::Mul(checked::Div(uoutCalc, s.Uout), 100), 100));
-    return {s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, {}};
+    return {s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, {}, s.DividerKind, s.Uin, s.Uout};
 }
 
 void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)

@@ -17,7 +17,9 @@ namespace vantimo {
 // the general text of the value.
 std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator);
 
-// A pair row as the table fill writes it.
+// A pair row as the table fill writes it, with the circuit and the stored
+// voltages it was computed from: a later refused request changes the state
+// but not the rows on screen.
 struct PairRow {
     std::uint8_t r2 = 0;
     std::uint8_t r1Entry = 0;
@@ -25,6 +27,9 @@ struct PairRow {
     float uout = 0;
     float error = 0;
     DecimalSeparator separator;
+    std::int32_t dividerKind = 0;
+    float wantedUin = 0;
+    float wantedUout = 0;
 };
 
 class ResultSheet {
@@ -34,6 +39,8 @@ public:
 
     // The empty text for a cell that was never written.
     std::string Text(int column, int row) const;
+    // The numbers of pair row 1..24; nullptr for a row never written.
+    const PairRow* Pair(int row) const { return written_.at(row - 1) ? &rows_.at(row - 1) : nullptr; }
 
     void SetHeader(int column, std::string text) { header_.at(column) = std::move(text); }
     void SetPairRow(int row, const PairRow& pair) { rows_.at(row - 1) = pair; written_.at(row - 1) = true; }
