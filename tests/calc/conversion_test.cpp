@@ -83,6 +83,7 @@ TEST(ConversionTest, PowersAtAndBeyondTheLimits)
         {"exponent_beyond_32_bits",      "1e99999999999999999999",  kInf},
         {"negative_beyond_32_bits",      "1e-99999999999999999999", 0},
         {"largest_power_below_limit",    "1e-5119",                 0},
+        {"zero_digits_below_the_limit",  "0e5119",                  0},
         {"big_digits_big_negative_power","100000e-5",               1},
     };
     // clang-format on
@@ -103,8 +104,8 @@ TEST(ConversionTest, LongDigitStringsRoundAsGatheredNotCorrectly)
 
 TEST(ConversionTest, ValuesBeyondTheExtendedRangeFault)
 {
-    for (const std::string& typed :
-         {std::string("1e4933"), std::string("1") + std::string(5000, '0'), std::string(5000, '9') + "x"}) {
+    for (const std::string& typed : {std::string("1e4933"), std::string("1e5119"), std::string("1") + std::string(5000, '0'),
+                                     std::string(5000, '9') + "x"}) {
         SCOPED_TRACE(typed.substr(0, 12));
         EXPECT_THROW(ConvertNumber(typed), ArithmeticFault);
     }

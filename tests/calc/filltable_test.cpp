@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "calc/calculation.h"
+#include "calculation_fixture.h"
 
 namespace vantimo {
 namespace {
@@ -17,26 +17,7 @@ struct FillCase {
     const char *r1, *r2, *uoutText, *errorText;
 };
 
-class FillTableTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.LoadE24();
-        calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
-    }
-    void Prepare(int kind, float uin, float uout, int shift)
-    {
-        calc.state.DividerKind = kind;
-        calc.state.Uin = uin;
-        calc.state.Uout = uout;
-        calc.state.RatioShift = shift;
-        calc.state.MaxError = -100;
-        calc.state.MinError = 100;
-    }
-    std::string Cell(int column, int row) const { return calc.sheet().Text(column, row); }
-
-    Calculation calc;
-};
+using FillTableTest = CalculationTest;
 
 TEST_F(FillTableTest, StateStartsAtZeroAndE24Loads)
 {
@@ -89,6 +70,79 @@ TEST_F(FillTableTest, RowsMatchTheWorkedExamples)
         if (c.errorText) {
             EXPECT_EQ(Cell(3, c.row), c.errorText);
         }
+    }
+}
+
+TEST_F(FillTableTest, RowsKeepTheSeparatorTheyWereWrittenWith)
+{
+    struct Case {
+        const char* name;
+        const char* setting;  // the decimal sign of the fill
+        int kind;
+        float uin, uout;
+        int shift;
+        int column;  // of row 1
+        const char* text;
+        const char* commaText;  // of the same cell filled again after a change to a comma
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"point_in_output",            ".",      1, 12,    5, 4,    2, "4.8000",              "4,8000"},
+        {"point_in_deviation",         ".",      1, 12,    5, 4,    3, "-3.999",              "-3,999"},
+        {"point_in_general_r1",        ".",      1, 12,    5, -120, 0, "9.99999883788405E-5", "9,99999883788405E-5"},
+        {"point_in_scientific_output", ".",      2, 1.25F, 5, 144,  2, "1.25E6",              "1,25E6"},
+        {"fixed_r1_keeps_its_comma",   ".",      1, 12,    5, -1,   0, "9,1",                 "9,1"},
+        {"two_byte_sign_in_output",    "\u066B", 1, 12,    5, 4,    2, "4\u066B8000",         "4,8000"},
+        {"two_byte_sign_in_deviation", "\u066B", 1, 12,    5, 4,    3, "-3\u066B999",         "-3,999"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(DecimalSeparator::FromSetting(c.setting));
+        Prepare(c.kind, c.uin, c.uout, c.shift);
+        calc.FillTable();
+        EXPECT_EQ(Cell(c.column, 1), c.text);
+        // A new setting changes the rows of the next fill, not those on screen.
+        calc.SetDecimalSeparator(kComma);
+        EXPECT_EQ(Cell(c.column, 1), c.text);
+        calc.FillTable();
+        EXPECT_EQ(Cell(c.column, 1), c.commaText);
+    }
+}
+
+TEST_F(FillTableTest, ASheetHandsOutTheNumbersARowWasWrittenWith)
+{
+    EXPECT_EQ(calc.sheet().Pair(1), nullptr);
+    EXPECT_EQ(calc.sheet().Pair(24), nullptr);
+    Prepare(1, 12, 5, 4);
+    calc.FillTable();
+    calc.state.Uin = 7;  // a later request's voltage does not reach the rows
+    struct Case {
+        int row;
+        std::uint8_t r2, r1Entry;
+        float decade;
+        const char *uoutText, *errorText;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1,  10, 15, 1,  "4,8000", "-3,999"},
+        {13, 33, 47, 1,  "4,9499", "-1,000"},
+        {24, 91, 13, 10, "4,9411", "-1,176"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const PairRow* pair = calc.sheet().Pair(c.row);
+        ASSERT_NE(pair, nullptr);
+        EXPECT_EQ(pair->r2, c.r2);
+        EXPECT_EQ(pair->r1Entry, c.r1Entry);
+        EXPECT_EQ(pair->decade, c.decade);
+        EXPECT_EQ(ShortText(pair->uout, kComma), c.uoutText);
+        EXPECT_EQ(ShortText(pair->error, kComma), c.errorText);
+        EXPECT_EQ(pair->separator, kComma);
+        EXPECT_EQ(pair->dividerKind, 1);
+        EXPECT_EQ(pair->wantedUin, 12.0F);
+        EXPECT_EQ(pair->wantedUout, 5.0F);
     }
 }
 
