@@ -44,6 +44,7 @@ TEST(CheckedArithmeticTest, OperationsFaultAsTheFpuWould)
         {"extended_overflow",    [&] { checked::Mul(big, 2); },     Fault::Overflow},
         {"sum_overflow",         [&] { checked::Add(big, big); },   Fault::Overflow},
         {"infinity_stays",       [&] { checked::Mul(inf, 2); },     std::nullopt},
+        {"finite_plus_infinity", [&] { checked::Add(one, inf); },   std::nullopt},
         {"underflow_is_silent",  [&] { checked::Div(LDBL_MIN, big); }, std::nullopt},
     };
     // clang-format on

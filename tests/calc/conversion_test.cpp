@@ -38,6 +38,7 @@ TEST(ConversionTest, SyntaxAndStoredValue)
         {"point_alone",            ".",        true,  0},
         {"exponent_alone",         "E5",       true,  0},
         {"fraction_and_exponent",  "1.5e-3",   true,  0.0015F},
+        {"plus_in_exponent",       "1e+3",     true,  1000},
         {"empty",                  "",         false, 0},
         {"minus_alone",            "-",        false, 0},
         {"spaces_alone",           "  ",       false, 0},
@@ -48,6 +49,7 @@ TEST(ConversionTest, SyntaxAndStoredValue)
         {"letter_after_digits",    "12x",      false, 12},
         {"exponent_without_digit", "1e",       false, 1},
         {"exponent_sign_only",     "1e+",      false, 1},
+        {"two_exponent_signs",     "1e-+3",    false, 1},
         {"two_signs",              "+-5",      false, 0},
         {"refused_ignores_sign",   "-1.25x",   false, 125},
     };
@@ -82,6 +84,7 @@ TEST(ConversionTest, PowersAtAndBeyondTheLimits)
         {"fraction_digits_count",        "1.5e5121",                kInf},
         {"exponent_beyond_32_bits",      "1e99999999999999999999",  kInf},
         {"negative_beyond_32_bits",      "1e-99999999999999999999", 0},
+        {"exponent_of_2_to_the_64",      "1e18446744073709551616",  kInf},
         {"largest_power_below_limit",    "1e-5119",                 0},
         {"zero_digits_below_the_limit",  "0e5119",                  0},
         {"big_digits_big_negative_power","100000e-5",               1},
@@ -90,6 +93,17 @@ TEST(ConversionTest, PowersAtAndBeyondTheLimits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(checked::Store(ConvertNumber(c.typed).value), c.stored);
+    }
+}
+
+// Every power of ten in the normal extended range, within the three roundings
+// of its table factors: a wrong factor is off by a power of ten.
+TEST(ConversionTest, EveryPowerOfTenIsReadToWithinItsRoundings)
+{
+    for (int power = -4931; power <= 4932; ++power) {
+        const long double exact = std::pow(10.0L, static_cast<long double>(power));
+        const long double read = ConvertNumber("1e" + std::to_string(power)).value;
+        EXPECT_LE(std::fabs(read - exact), 4 * std::numeric_limits<long double>::epsilon() * exact) << "1e" << power;
     }
 }
 

@@ -1,7 +1,10 @@
 // The table fill: rows, R1 forms, extremes and the faults with what they leave.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
 
 #include "calculation_fixture.h"
 
@@ -22,14 +25,33 @@ using FillTableTest = CalculationTest;
 TEST_F(FillTableTest, StateStartsAtZeroAndE24Loads)
 {
     Calculation fresh;
-    EXPECT_EQ(fresh.state.DividerKind, 0);
-    EXPECT_EQ(fresh.state.RatioShift, 0);
-    EXPECT_EQ(fresh.state.E24[0], 0);
-    fresh.LoadE24();
-    EXPECT_EQ(fresh.state.E24[0], 10);
-    EXPECT_EQ(fresh.state.E24[16], 47);
-    EXPECT_EQ(fresh.state.E24[23], 91);
+    const CalculationState& s = fresh.state;
+    EXPECT_EQ(s.E24, (std::array<std::uint8_t, 24>{}));
+    for (std::int32_t value : {s.DividerKind, s.RatioShift, s.LastShift, s.EarlierShift, s.NormShift})
+        EXPECT_EQ(value, 0);
+    for (float value : {s.MaxError, s.MinError, s.Uin, s.Uout, s.Decade})
+        EXPECT_EQ(value, 0.0F);
+    EXPECT_EQ(s.Searching, 0);
     EXPECT_EQ(fresh.sheet().Text(0, 1), "");
+}
+
+TEST_F(FillTableTest, R2RunsThroughTheSeriesAndR1ThatManyPlacesFurther)
+{
+    const auto column = [&](int index) {
+        std::string texts;
+        for (int row = 1; row <= 24; ++row)
+            texts += Cell(index, row) + (row < 24 ? " " : "");
+        return texts;
+    };
+    const std::string series = "10 11 12 13 15 16 18 20 22 24 27 30 33 36 39 43 47 51 56 62 68 75 82 91";
+    Prepare(1, 12, 5, 0);
+    calc.FillTable();
+    EXPECT_EQ(column(1), series);
+    EXPECT_EQ(column(0), series);
+    Prepare(1, 12, 5, 4);
+    calc.FillTable();
+    EXPECT_EQ(column(1), series);
+    EXPECT_EQ(column(0), "15 16 18 20 22 24 27 30 33 36 39 43 47 51 56 62 68 75 82 91 100 110 120 130");
 }
 
 TEST_F(FillTableTest, RowsMatchTheWorkedExamples)
@@ -146,6 +168,15 @@ TEST_F(FillTableTest, ASheetHandsOutTheNumbersARowWasWrittenWith)
     }
 }
 
+TEST_F(FillTableTest, CellsOutsideTheSheetAreRefused)
+{
+    Prepare(1, 12, 5, 4);
+    calc.FillTable();
+    for (const auto& [column, row] : {std::pair{4, 1}, {-1, 1}, {4, 0}, {0, 25}, {0, -1}})
+        EXPECT_THROW(calc.sheet().Text(column, row), std::out_of_range) << column << ", " << row;
+    EXPECT_THROW(calc.sheet().Pair(25), std::out_of_range);
+}
+
 TEST_F(FillTableTest, ExtremesAreTheLargestAndSmallestDeviation)
 {
     Prepare(1, 12, 5, 4);
@@ -186,6 +217,8 @@ TEST_F(FillTableTest, FaultsEndTheFillAndKeepWhatWasWritten)
         {"decade_overflow_at_last_carry",2, 0,     5, 912, Fault::Overflow,         24},
         {"decade_overflow_mid_table",    2, 0,     5, 920, Fault::Overflow,         16},
         {"deviation_overflow_in_row_2",  2, 1.25F, 5, 891, Fault::Overflow,         1},
+        {"output_overflow_in_row_1",     2, 1e30F, 3e38F, 216, Fault::Overflow,     0},
+        {"decade_overflow_after_row_1",  2, 0,     5, 935, Fault::Overflow,         1},
     };
     // clang-format on
     for (const FaultCase& c : cases) {

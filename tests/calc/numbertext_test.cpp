@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <limits>
 
 #include "calc/numbertext.h"
@@ -31,12 +32,15 @@ TEST(NumberTextTest, GeneralTextAtItsBoundaries)
         {"rounded_half_up",           2.0L / 3,               "0,666666666666667"},
         {"half_up_on_the_16th_digit", 1.000000000000005L,     "1,00000000000001"},
         {"negative_half_up",          -1.000000000000005L,    "-1,00000000000001"},
-        {"below_half_on_the_16th",    1.0000000000000049L,    "1"},
+        {"just_below_half_on_the_16th", 1.00000000000000499L, "1"},
         {"smallest_fixed",            0.0001L,                "0,0001"},
         {"below_fixed_is_scientific", 0.00009999L,            "9,999E-5"},
         {"largest_fixed",             999999999999999.0L,     "999999999999999"},
         {"ten_to_the_fifteen",        1e15L,                  "1E15"},
         {"carry_out_of_first_digit",  0.99999999999999999L,   "1"},
+        {"eighteen_digits_carry",     0.9999999999999999999L, "1"},
+        {"just_below_a_high_power",   1e1000L - 2e983L,       "1E1000"},
+        {"eighteenth_digit_to_nearest", 1.0000000000000049999L, "1,00000000000001"},
         {"carry_into_scientific",     999999999999999.9L,     "1E15"},
         {"large_scientific",          1.5e300L,               "1,5E300"},
         {"small_negative_scientific", -1e-10L,                "-1E-10"},
@@ -89,6 +93,8 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(DecimalSeparator::FromSetting("").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting(",,").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting("\x80").view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting("\x80" "a").view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting("\U00010330").view(), "\U00010330");  // four bytes
     EXPECT_EQ(DecimalSeparator().view(), ".");
     EXPECT_EQ(GeneralText(2.5L, DecimalSeparator()), "2.5");
 
