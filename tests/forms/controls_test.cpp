@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "form_fixture.h"
 #include "forms/controls.h"
@@ -142,6 +144,8 @@ TEST_P(BoxLayoutTest, MarginsIconTextAndButtonStandInTheirPlaces)
         EXPECT_EQ(ok->y(), std::max(text->geometry().bottom(), icon ? icon->geometry().bottom() : 0) + 1 + 12);
         EXPECT_EQ(box.height(), ok->geometry().bottom() + 1 + 12);
         EXPECT_TRUE(ok->isDefault());
+        EXPECT_TRUE(text->wordWrap());  // a long text wraps instead of being cut
+        EXPECT_EQ(box.minimumSize(), box.maximumSize());  // nobody resizes a box
         PressKey(box, Qt::Key_Return);
     });
     Click("Button1");
@@ -168,6 +172,52 @@ TEST_F(ControlsTest, TheGridsColumnsCanNeitherBeResizedNorClicked)
     EXPECT_EQ(cell.data().toString(), QStringLiteral("4,8000"));
     for (int role : {Qt::ToolTipRole, Qt::EditRole, Qt::StatusTipRole, Qt::WhatsThisRole})
         EXPECT_FALSE(cell.data(role).isValid()) << role;
+}
+
+int Distance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// Whether a text in an area is drawn with one pen rather than another: the
+// pixel farthest from the paper is a stem, and a stem has its pen's colour.
+bool InkIsNearer(const QImage& picture, const QRect& area, QColor paper, QColor pen, QColor otherPen)
+{
+    QColor ink = paper;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Distance(QColor(picture.pixel(x, y)), paper) > Distance(ink, paper))
+                ink = QColor(picture.pixel(x, y));
+    return Distance(ink, pen) < Distance(ink, otherPen);
+}
+
+TEST_F(ControlsTest, TheGridsLinesAndTextsHaveTheirColours)
+{
+    Compute("12", "5");
+    QTableView* grid = Grid();
+    const QImage picture = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPalette& palette = grid->palette();
+    QStyleOption option;
+    option.initFrom(grid);
+    const QColor line = QColor::fromRgba(
+        static_cast<QRgb>(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid)));
+    ASSERT_NE(line.rgb(), palette.color(QPalette::Button).rgb());
+    const QPoint header = grid->horizontalHeader()->geometry().topLeft();
+    // The fixed row's second cell: 64 x 18 inside its right and bottom lines.
+    const QRect fixedCell(header + QPoint(65, 0), QSize(64, 18));
+    EXPECT_EQ(QColor(picture.pixel(fixedCell.right() + 1, fixedCell.center().y())).name(), line.name());
+    EXPECT_EQ(QColor(picture.pixel(fixedCell.center().x(), fixedCell.bottom() + 1)).name(), line.name());
+    EXPECT_TRUE(InkIsNearer(picture, fixedCell, palette.color(QPalette::Button), palette.color(QPalette::ButtonText), line));
+    const auto pairCell = [&](int row) {
+        return QRect(grid->viewport()->geometry().topLeft() + grid->visualRect(grid->model()->index(row, 1)).topLeft(),
+                     QSize(64, 18));
+    };
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor highlighted = palette.color(QPalette::Active, QPalette::HighlightedText);
+    EXPECT_TRUE(InkIsNearer(picture, pairCell(0), highlight, highlighted, text));  // the selected row
+    EXPECT_TRUE(InkIsNearer(picture, pairCell(1), base, text, highlighted));
 }
 
 }  // namespace
