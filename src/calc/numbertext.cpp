@@ -67,7 +67,12 @@ void AppendScientific(std::string& text, const DecimalDigits& d, std::string_vie
     }
 }
 
-std::string ExponentText(int exponent) { return "E" + IntegerText(exponent); }
+std::string ExponentText(int exponent)
+{
+    char buffer[16] = {'E'};
+    const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, exponent).ptr;
+    return std::string(buffer, end);
+}
 
 }  // namespace
 
