@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -59,6 +60,7 @@ void RunBox(QWidget* owner, const QString& text, BoxIcon icon)
     QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint);
     box.setWindowTitle(ApplicationTitle());
+    box.setWindowIcon(QIcon());  // not the owner's, which Qt would give it
     QScreen* screen = ScreenOf(owner);
 
     auto* layout = new QGridLayout(&box);
