@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -323,6 +324,35 @@ TEST(CommandLine, HelpIsSlovakAndListsTheOptionsAndEveryExitCode)
         for (int code = 0; code <= 11; ++code)
             EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code)))) << code;
     }
+}
+
+// The manual page is written by hand; it must not drift from --help.
+TEST(CommandLine, ManualPageListsWhatHelpLists)
+{
+    QFile page(QStringLiteral(VANTIMO_MANUAL_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    const QString help = QString::fromUtf8(RunProgram({QStringLiteral("--help")}).out);
+
+    const QRegularExpression option(QStringLiteral("^  -(\\w), --(\\w+)"), QRegularExpression::MultilineOption);
+    int options = 0;
+    for (const QRegularExpressionMatch& m : option.globalMatch(help)) {
+        ++options;
+        const QString roff = QStringLiteral(".BR \\-%1 \", \" \\-\\-%2").arg(m.captured(1), m.captured(2));
+        EXPECT_TRUE(manual.contains(roff)) << roff.toStdString();
+    }
+    EXPECT_EQ(options, 6);
+
+    const QRegularExpression code(QStringLiteral("^ +(\\d+)  \\S"), QRegularExpression::MultilineOption);
+    std::vector<std::string> helpCodes, manualCodes;
+    for (const QRegularExpressionMatch& m : code.globalMatch(help))
+        helpCodes.push_back(m.captured(1).toStdString());
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("^\\.TP\n\\.B (\\d+)$"), QRegularExpression::MultilineOption)
+             .globalMatch(manual))
+        manualCodes.push_back(m.captured(1).toStdString());
+    EXPECT_EQ(manualCodes, helpCodes);
+    EXPECT_EQ(helpCodes.size(), std::size_t{12});
 }
 
 TEST(CommandLine, VersionNamesTheProgram)
