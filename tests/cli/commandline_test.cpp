@@ -407,6 +407,19 @@ TEST_P(SeparatorTest, FollowsTheRegionalSettingsUnlessAnOptionNamesOne)
 INSTANTIATE_TEST_SUITE_P(Settings, SeparatorTest, ::testing::ValuesIn(kSeparatorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(VANTIMO_PROGRAM), {QStringLiteral("12"), QStringLiteral("5")});
+    ASSERT_TRUE(process.waitForFinished(50000));
+    EXPECT_EQ(process.exitCode(), 11);
+    EXPECT_EQ(process.readAllStandardError(), QByteArray("Vantimo: výstup sa nedá zapísať.\n"));
+}
+
 // ---- without a display -------------------------------------------------------
 
 TEST(WithoutDisplay, TheCommandLineLoadsNoPlatformPlugin)
