@@ -177,9 +177,8 @@ std::optional<Format> FormatNamed(const QString& name)
 // One character that cannot be read as part of a number.
 bool UsableSeparator(const QString& text)
 {
-    static const QRegularExpression kOneCharacter(QStringLiteral("^\\X$"));
-    static const QRegularExpression kNumberPart(QStringLiteral("[0-9eE+\\-\\s]"));
-    return kOneCharacter.match(text).hasMatch() && !kNumberPart.match(text).hasMatch() && text.isValidUtf16();
+    static const QRegularExpression kNumberPart(QStringLiteral("[0-9eE+\\-\\s\\p{Cc}]"));
+    return text.isValidUtf16() && text.toUcs4().size() == 1 && !kNumberPart.match(text).hasMatch();
 }
 
 }  // namespace

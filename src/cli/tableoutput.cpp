@@ -94,13 +94,17 @@ QString JsonNumber(double value)
     return QString::fromLatin1(buffer, end - buffer);
 }
 
+QString SeparatorText(const DecimalSeparator& separator)
+{
+    return QString::fromUtf8(separator.view().data(), static_cast<qsizetype>(separator.view().size()));
+}
+
 // The value a cell's text shows, whatever its decimal sign: R1's fixed forms
 // always use a comma, its general form the chosen separator.
 double ShownValue(const QString& cell, const DecimalSeparator& separator)
 {
     QString text = cell;
-    text.replace(QString::fromUtf8(separator.view().data(), static_cast<qsizetype>(separator.view().size())),
-                 QStringLiteral("."));
+    text.replace(SeparatorText(separator), QStringLiteral("."));
     text.replace(u',', u'.');
     const QByteArray latin = text.toLatin1();
     double value = NAN;
@@ -133,9 +137,7 @@ QString Json(const Calculation& calc, const Request& request, const std::vector<
     text += QStringLiteral("  \"uout\": %1,\n").arg(JsonVoltage(request.uoutText, calc.state.Uout, separator));
     text += QStringLiteral("  \"steps\": %1,\n").arg(request.steps);
     text += QStringLiteral("  \"ratioShift\": %1,\n").arg(calc.state.RatioShift);
-    text += QStringLiteral("  \"decimalSeparator\": %1,\n")
-                .arg(JsonString(QString::fromUtf8(separator.view().data(),
-                                                  static_cast<qsizetype>(separator.view().size()))));
+    text += QStringLiteral("  \"decimalSeparator\": %1,\n").arg(JsonString(SeparatorText(separator)));
     text += QStringLiteral("  \"header\": %1,\n").arg(JsonCells(rows[0]));
     text += QStringLiteral("  \"rows\": [\n");
     for (int row = 1; row < ResultSheet::kRows; ++row) {

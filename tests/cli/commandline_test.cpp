@@ -289,6 +289,9 @@ const UsageCase kUsageCases[] = {
     {"unknown_format",            {"12", "5", "--format", "xml"}},
     {"separator_of_two",          {"12", "5", "--oddelovac", ",,"}},
     {"separator_a_digit",         {"12", "5", "--oddelovac", "1"}},
+    {"separator_an_exponent",     {"12", "5", "--oddelovac", "E"}},
+    {"separator_a_tab",           {"12", "5", "--oddelovac", "\t"}},
+    {"separator_with_an_accent",  {"12", "5", "--oddelovac", "a\u0301"}},
 };
 // clang-format on
 
