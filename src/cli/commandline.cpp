@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include <QCommandLineParser>
@@ -196,9 +197,13 @@ int RunCommandLine(int& argc, char** argv)
                                        QStringLiteral("C"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+    const QList<QCommandLineOption> options{feedback, steps, format, separator, help, version};
     QCommandLineParser parser;
-    parser.addOptions({feedback, steps, format, separator, help, version});
-    const QString valueOptions = QStringLiteral("|k|krok|f|format|o|oddelovac|");
+    parser.addOptions(options);
+    QString valueOptions = QStringLiteral("|");  // the names of those that take a value, "|k|krok|..."
+    for (const QCommandLineOption& option : options)
+        if (!option.valueName().isEmpty())
+            valueOptions += option.names().join(u'|') + u'|';
 
     const std::optional<QStringList> arguments = WithVoltagesLast(QCoreApplication::arguments(), valueOptions);
     if (!arguments)
