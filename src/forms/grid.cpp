@@ -39,7 +39,7 @@ QString Elided(const QString& text, const QStyleOptionViewItem& option)
 
 QString BandText(const PairRow& pair)
 {
-    const auto text = [&](std::string utf8) { return QString::fromStdString(utf8); };
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
     QStringList lines;
     for (const int percent : {1, 5}) {
         const ToleranceBand band = PairBand(pair, percent / 100.0);
