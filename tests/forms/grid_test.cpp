@@ -232,7 +232,7 @@ using EmptyGridTest = GridOut;
 TEST_F(EmptyGridTest, ShowsNoToolTip)
 {
     EXPECT_EQ(ToolTip(0, 1), QString());
-    EXPECT_EQ(ToolTip(3, 24), QString());
+    EXPECT_EQ(ToolTip(3, 5), QString());
 }
 
 // ---- copying -----------------------------------------------------------------
