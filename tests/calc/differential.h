@@ -24,7 +24,7 @@ namespace ref = vantimo::reference;
 using Extended = decltype(Conversion::value);
 inline Extended ToCalculation(ref::ExtendedBits bits)
 {
-    Extended value{};
+    Extended value {};
     std::memcpy(&value, &bits.mantissa, 8);
     std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &bits.signExponent, 2);
     return value;
@@ -100,7 +100,7 @@ inline void CompareState(Mismatches& m, const CalculationState& c, const ref::St
     m.Same("LastShift", c.LastShift, r.LastShift);
     m.Same("EarlierShift", c.EarlierShift, r.EarlierShift);
     m.Same("NormShift", c.NormShift, r.NormShift);
-    m.Same("Searching", int{c.Searching}, int{r.Searching});
+    m.Same("Searching", int { c.Searching }, int { r.Searching });
     m.Single("MaxError", c.MaxError, r.MaxError);
     m.Single("MinError", c.MinError, r.MinError);
     m.Single("Uin", c.Uin, r.Uin);
@@ -109,7 +109,8 @@ inline void CompareState(Mismatches& m, const CalculationState& c, const ref::St
 }
 
 // The numbers of every pair row: written or not, and what with.
-inline void CompareRows(Mismatches& m, const ResultSheet& sheet, const std::array<std::optional<ref::Row>, 24>& rows)
+inline void CompareRows(
+    Mismatches& m, const ResultSheet& sheet, const std::array<std::optional<ref::Row>, 24>& rows)
 {
     for (int row = 1; row <= 24; ++row) {
         const PairRow* c = sheet.Pair(row);
@@ -118,8 +119,8 @@ inline void CompareRows(Mismatches& m, const ResultSheet& sheet, const std::arra
         m.Same(at + "written", c != nullptr, r.has_value());
         if (!c || !r)
             continue;
-        m.Same(at + "R2", int{c->r2}, int{r->r2});
-        m.Same(at + "R1 entry", int{c->r1Entry}, int{r->r1Entry});
+        m.Same(at + "R2", int { c->r2 }, int { r->r2 });
+        m.Same(at + "R1 entry", int { c->r1Entry }, int { r->r1Entry });
         m.Single(at + "Decade", c->decade, r->decade);
         m.Single(at + "UoutCalc", c->uout, r->uout);
         m.Single(at + "ErrorPct", c->error, r->error);
@@ -131,8 +132,8 @@ inline void CompareSheet(Mismatches& m, const ResultSheet& sheet, const ref::She
     CompareRows(m, sheet, reference.rows);
     for (int row = 0; row < ResultSheet::kRows; ++row)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
-            m.Same("cell (" + std::to_string(column) + ", " + std::to_string(row) + ")", sheet.Text(column, row),
-                   reference.Text(column, row));
+            m.Same("cell (" + std::to_string(column) + ", " + std::to_string(row) + ")",
+                sheet.Text(column, row), reference.Text(column, row));
 }
 
 // Runs the fill of one record again on a fresh calculation, from the state the
@@ -153,8 +154,9 @@ inline void CompareFill(Mismatches& m, const ref::FillRecord& record, std::strin
     CompareState(here, probe.state, record.after);
     CompareRows(here, probe.sheet(), record.written);
     if (const std::string diff = here.str(); !diff.empty()) {
-        m.Note("fill of RatioShift " + std::to_string(record.before.RatioShift) +
-               (record.fault ? " (reference fault in row " + std::to_string(record.faultRow) + ")" : "") + ":");
+        m.Note("fill of RatioShift " + std::to_string(record.before.RatioShift)
+            + (record.fault ? " (reference fault in row " + std::to_string(record.faultRow) + ")" : "")
+            + ":");
         m.Note(diff);
     }
 }
@@ -172,7 +174,7 @@ inline void CompareOutcome(Mismatches& m, const Outcome& c, const ref::Outcome& 
 // A request or a step on both, then every fill the reference ran, the state,
 // and every cell of the sheet.
 inline void CompareAfter(Mismatches& m, const Calculation& calc, const Outcome& c, const ref::Model& model,
-                         const ref::Outcome& r, bool everyFill)
+    const ref::Outcome& r, bool everyFill)
 {
     CompareOutcome(m, c, r);
     CompareState(m, calc.state, model.state);
@@ -182,8 +184,8 @@ inline void CompareAfter(Mismatches& m, const Calculation& calc, const Outcome& 
             CompareFill(m, record, model.separator);
 }
 
-inline std::string CompareRequest(Calculation& calc, ref::Model& model, std::string_view uin, std::string_view uout,
-                                  bool resistive, bool everyFill = true)
+inline std::string CompareRequest(Calculation& calc, ref::Model& model, std::string_view uin,
+    std::string_view uout, bool resistive, bool everyFill = true)
 {
     const Outcome c = calc.Compute(uin, uout, resistive);
     const ref::Outcome r = model.Compute(uin, uout, resistive);
@@ -226,8 +228,8 @@ inline std::string CompareConversion(std::string_view text)
         const ref::ExtendedBits cb = FromCalculation(c.value);
         const ref::ExtendedBits rb = ref::ToExtendedBits(r.value);
         if (!(cb == rb))
-            m.Note("value: calculation " + ref::GeneralText(ref::FromExtendedBits(cb), ".") + ", reference " +
-                   ref::GeneralText(r.value, "."));
+            m.Note("value: calculation " + ref::GeneralText(ref::FromExtendedBits(cb), ".") + ", reference "
+                + ref::GeneralText(r.value, "."));
         m.Same("value's sign and exponent", cb.signExponent, rb.signExponent);
         m.Same("value's mantissa", cb.mantissa, rb.mantissa);
     }
@@ -238,7 +240,7 @@ inline std::string CompareGeneralText(ref::ExtendedBits bits, std::string_view s
 {
     Mismatches m;
     m.Same("general text", GeneralText(ToCalculation(bits), DecimalSeparator::FromSetting(separator)),
-           ref::GeneralText(ref::FromExtendedBits(bits), separator));
+        ref::GeneralText(ref::FromExtendedBits(bits), separator));
     return m.str();
 }
 
@@ -246,8 +248,8 @@ inline std::string CompareShortText(std::uint32_t bits, std::string_view separat
 {
     Mismatches m;
     m.Same("short text", ShortText(std::bit_cast<float>(bits), DecimalSeparator::FromSetting(separator)),
-           ref::ShortText(ref::FromSingleBits(bits), separator));
+        ref::ShortText(ref::FromSingleBits(bits), separator));
     return m.str();
 }
 
-}  // namespace vantimo::differential
+} // namespace vantimo::differential

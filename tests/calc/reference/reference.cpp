@@ -17,8 +17,8 @@ struct Format {
     long minExponent;
     long maxExponent;
 };
-constexpr Format kExtended{64, -16382, 16383};
-constexpr Format kSingle{24, -126, 127};
+constexpr Format kExtended { 64, -16382, 16383 };
+constexpr Format kSingle { 24, -126, 127 };
 
 Value Zero(bool negative)
 {
@@ -105,7 +105,7 @@ Value Checked(const Value& exact, bool operandsFinite)
 {
     Value rounded = RoundExtended(exact);
     if (operandsFinite && rounded.infinite)
-        throw Fault{FaultKind::Overflow};
+        throw Fault { FaultKind::Overflow };
     return rounded;
 }
 
@@ -145,8 +145,8 @@ int CompareMagnitudes(const Value& a, const Value& b)
 
 struct Digits {
     bool negative = false;
-    std::string digits;  // 15 at most, no trailing zeros
-    int exponent = 0;    // the value is 0.d1d2... x 10^exponent
+    std::string digits; // 15 at most, no trailing zeros
+    int exponent = 0; // the value is 0.d1d2... x 10^exponent
 };
 
 const Integer& TenTo(unsigned n)
@@ -192,7 +192,7 @@ Digits FifteenDigits(bool negative, const Integer& eighteen, int exponent)
         fifteen = TenTo(14);
         ++exponent;
     }
-    Digits d{negative, fifteen.str(), exponent};
+    Digits d { negative, fifteen.str(), exponent };
     d.digits.erase(d.digits.find_last_not_of('0') + 1);
     return d;
 }
@@ -238,7 +238,9 @@ Digits ExactDigits(const Value& v)
 {
     const Rational m = Magnitude(v).Exact();
     int e = DecimalExponentEstimate(BinaryExponent(v));
-    auto tenTo = [](int p) { return p >= 0 ? Rational(mp::pow(Integer(10), p)) : Rational(Integer(1), mp::pow(Integer(10), -p)); };
+    auto tenTo = [](int p) {
+        return p >= 0 ? Rational(mp::pow(Integer(10), p)) : Rational(Integer(1), mp::pow(Integer(10), -p));
+    };
     while (m >= tenTo(e + 1))
         ++e;
     while (m < tenTo(e))
@@ -318,14 +320,18 @@ std::string R1Text(const Row& row, std::string_view separator)
     return GeneralText(Mul(Value::Of(row.r1Entry), decade), separator);
 }
 
-const char* const kHeader[4] = {"  R1", "  R2", "  Uout", " Chyba %"};
-const std::string kInputMessage = "Nesprávna hodnota vstupného napätia\n\r" + std::string(18, ' ') + "Zadajte znovu !";
-const std::string kOutputMessage = "Nesprávna hodnota výstupného napätia\n\r" + std::string(19, ' ') + "Zadajte znovu !";
-const char* const kResistiveMessage = "Pri odporovom deliči musí byť \n\rvstupné napätie väčšie ako výstupné !";
-const char* const kFeedbackMessage = "Pri spätnoväzbovom deliči musí byť \n\rreferenčné napätie menšie ako výstupné !";
+const char* const kHeader[4] = { "  R1", "  R2", "  Uout", " Chyba %" };
+const std::string kInputMessage
+    = "Nesprávna hodnota vstupného napätia\n\r" + std::string(18, ' ') + "Zadajte znovu !";
+const std::string kOutputMessage
+    = "Nesprávna hodnota výstupného napätia\n\r" + std::string(19, ' ') + "Zadajte znovu !";
+const char* const kResistiveMessage
+    = "Pri odporovom deliči musí byť \n\rvstupné napätie väčšie ako výstupné !";
+const char* const kFeedbackMessage
+    = "Pri spätnoväzbovom deliči musí byť \n\rreferenčné napätie menšie ako výstupné !";
 const char* const kNoRatioMessage = "Pre zadané napätia sa nedá nájsť\n\rvhodný pomer odporov !";
 
-}  // namespace
+} // namespace
 
 Value Value::Of(long long integer)
 {
@@ -360,16 +366,16 @@ ExtendedBits ToExtendedBits(const Value& value)
 {
     const std::uint16_t sign = value.negative ? 0x8000 : 0;
     if (value.infinite)
-        return {static_cast<std::uint16_t>(sign | 0x7FFF), 0x8000'0000'0000'0000ULL};
+        return { static_cast<std::uint16_t>(sign | 0x7FFF), 0x8000'0000'0000'0000ULL };
     if (value.mantissa == 0)
-        return {sign, 0};
+        return { sign, 0 };
     const long binary = BinaryExponent(value);
     const long e = std::max(binary, kExtended.minExponent);
     const Integer mantissa = ScaledInteger(value, 63 - e);
     const long biased = binary < kExtended.minExponent ? 0 : e + 16383;
     if (Msb(mantissa) > 63 || biased >= 0x7FFF)
         throw std::logic_error("value is not of the extended format");
-    return {static_cast<std::uint16_t>(sign | biased), static_cast<std::uint64_t>(mantissa)};
+    return { static_cast<std::uint16_t>(sign | biased), static_cast<std::uint64_t>(mantissa) };
 }
 
 Value FromSingleBits(std::uint32_t bits)
@@ -403,9 +409,12 @@ std::uint32_t ToSingleBits(const Value& value)
 const char* FaultText(FaultKind kind)
 {
     switch (kind) {
-    case FaultKind::DivisionByZero: return "Floating point division by zero";
-    case FaultKind::InvalidOperation: return "Invalid floating point operation";
-    case FaultKind::Overflow: return "Floating point overflow";
+    case FaultKind::DivisionByZero:
+        return "Floating point division by zero";
+    case FaultKind::InvalidOperation:
+        return "Invalid floating point operation";
+    case FaultKind::Overflow:
+        return "Floating point overflow";
     }
     return "";
 }
@@ -431,7 +440,7 @@ Value Add(const Value& a, const Value& b)
 {
     if (a.infinite || b.infinite) {
         if (a.infinite && b.infinite && a.negative != b.negative)
-            throw Fault{FaultKind::InvalidOperation};
+            throw Fault { FaultKind::InvalidOperation };
         return Value::Infinity(a.infinite ? a.negative : b.negative);
     }
     if (a.mantissa == 0 && b.mantissa == 0)
@@ -443,7 +452,8 @@ Value Add(const Value& a, const Value& b)
         return Checked(Dyadic(a.negative, ma + mb, e), true);
     if (ma == mb)
         return Zero(false);
-    return ma > mb ? Checked(Dyadic(a.negative, ma - mb, e), true) : Checked(Dyadic(b.negative, mb - ma, e), true);
+    return ma > mb ? Checked(Dyadic(a.negative, ma - mb, e), true)
+                   : Checked(Dyadic(b.negative, mb - ma, e), true);
 }
 
 Value Sub(const Value& a, const Value& b)
@@ -456,7 +466,7 @@ Value Mul(const Value& a, const Value& b)
     const bool negative = a.negative != b.negative;
     if (a.infinite || b.infinite) {
         if (a.IsZero() || b.IsZero())
-            throw Fault{FaultKind::InvalidOperation};
+            throw Fault { FaultKind::InvalidOperation };
         return Value::Infinity(negative);
     }
     if (a.mantissa == 0 || b.mantissa == 0)
@@ -468,22 +478,22 @@ Value Div(const Value& a, const Value& b)
 {
     const bool negative = a.negative != b.negative;
     if (a.infinite && b.infinite)
-        throw Fault{FaultKind::InvalidOperation};
+        throw Fault { FaultKind::InvalidOperation };
     if (a.infinite)
         return Value::Infinity(negative);
     if (b.infinite)
         return Zero(negative);
     if (b.mantissa == 0) {
         if (a.mantissa == 0)
-            throw Fault{FaultKind::InvalidOperation};
-        throw Fault{FaultKind::DivisionByZero};
+            throw Fault { FaultKind::InvalidOperation };
+        throw Fault { FaultKind::DivisionByZero };
     }
     if (a.mantissa == 0)
         return Zero(negative);
     // The exact quotient, rounded once.
     const Value q = RoundQuotient(negative, a.mantissa, b.mantissa, a.exponent - b.exponent, kExtended);
     if (q.infinite)
-        throw Fault{FaultKind::Overflow};
+        throw Fault { FaultKind::Overflow };
     return q;
 }
 
@@ -491,7 +501,7 @@ Value Store(const Value& extended)
 {
     Value stored = RoundSingle(extended);
     if (!extended.infinite && stored.infinite)
-        throw Fault{FaultKind::Overflow};
+        throw Fault { FaultKind::Overflow };
     return stored;
 }
 
@@ -558,7 +568,8 @@ std::string ShortText(const Value& single, std::string_view separator)
     const int integerWidth = (d.negative ? 1 : 0) + std::max(d.exponent, 1);
     if (d.exponent >= -3 && d.exponent <= 15 && integerWidth <= 6)
         return Characters(Compose(d, separator), 6);
-    const std::string exponent = "E" + std::string(d.exponent - 1 < 0 ? "-" : "") + std::to_string(std::abs(d.exponent - 1));
+    const std::string exponent
+        = "E" + std::string(d.exponent - 1 < 0 ? "-" : "") + std::to_string(std::abs(d.exponent - 1));
     std::string mantissa = d.negative ? "-" : "";
     mantissa += d.digits[0];
     if (d.digits.size() > 1) {
@@ -598,7 +609,7 @@ Conversion Convert(std::string_view text)
         gathered = Add(Mul(gathered, Value::Of(10)), Value::Of(text[i] - '0'));
         ++i;
     };
-    const Conversion refused{false, gathered};
+    const Conversion refused { false, gathered };
     while (i < text.size() && text[i] == ' ')
         ++i;
     bool negative = false;
@@ -623,14 +634,14 @@ Conversion Convert(std::string_view text)
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             negativeExponent = text[i++] == '-';
         if (!digit())
-            return {false, gathered};
+            return { false, gathered };
         while (digit())
             exponent = std::min(exponent * 10 + (text[i++] - '0'), 1'000'000'000'000LL);
         if (negativeExponent)
             exponent = -exponent;
     }
     if (i != text.size())
-        return {false, gathered};
+        return { false, gathered };
     const long long p = exponent - fractionDigits;
     Value value;
     if (p >= 5120)
@@ -639,7 +650,7 @@ Conversion Convert(std::string_view text)
         value = Value::Of(0);
     else
         value = ScaledByPowerOfTen(gathered, static_cast<int>(p));
-    return {true, negative ? Negated(value) : value};
+    return { true, negative ? Negated(value) : value };
 }
 
 std::string Sheet::Text(int column, int row) const
@@ -650,16 +661,21 @@ std::string Sheet::Text(int column, int row) const
     if (!r)
         return "";
     switch (column) {
-    case 0: return R1Text(*r, r->separator);
-    case 1: return IntegerText(r->r2);
-    case 2: return ShortText(r->uout, r->separator);
-    default: return ShortText(r->error, r->separator);
+    case 0:
+        return R1Text(*r, r->separator);
+    case 1:
+        return IntegerText(r->r2);
+    case 2:
+        return ShortText(r->uout, r->separator);
+    default:
+        return ShortText(r->error, r->separator);
     }
 }
 
 void Model::LoadE24()
 {
-    state.E24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+    state.E24
+        = { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91 };
 }
 
 void Model::Fill(FillRecord& record)
@@ -695,7 +711,7 @@ void Model::Fill(FillRecord& record)
         const Value ratio = Div(uoutCalc, s.Uout);
         const Value percent = Mul(ratio, Value::Of(100));
         const Value errorPct = Store(Sub(percent, Value::Of(100)));
-        const Row written{s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, separator};
+        const Row written { s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, separator };
         sheet.rows[row] = written;
         record.written[row] = written;
         if (Compare(errorPct, s.MaxError) > 0)
@@ -796,4 +812,4 @@ Outcome Model::StepRatio(int step)
     return out;
 }
 
-}  // namespace vantimo::reference
+} // namespace vantimo::reference
