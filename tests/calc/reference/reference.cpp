@@ -54,7 +54,13 @@ Value RoundQuotient(bool negative, const Integer& num, const Integer& den, long 
     // n, r: num x 2^(exponent - q) = n x den + r
     Integer n, r;
     const long shift = exponent - q;
-    if (den == 1 && shift <= 0) {
+    if (den == 1 && (shift >= 0 || mp::lsb(num) >= static_cast<unsigned long>(-shift))) {
+        // Already of the format: only the range can fail.
+        if (e > f.maxExponent)
+            return Value::Infinity(negative);
+        return Dyadic(negative, num, exponent);
+    }
+    if (den == 1) {
         n = num >> -shift;
         const bool half = shift < 0 && mp::bit_test(num, static_cast<unsigned>(-shift - 1));
         const bool below = shift < 0 && mp::lsb(num) < static_cast<unsigned long>(-shift - 1);
@@ -161,12 +167,12 @@ const Integer& TenTo(unsigned n)
     return powers.at(n);
 }
 
-Integer NearestIntegerTiesEven(const Rational& m)
+Integer NearestIntegerTiesEven(const Integer& num, const Integer& den)
 {
     Integer n, r;
-    mp::divide_qr(mp::numerator(m), mp::denominator(m), n, r);
+    mp::divide_qr(num, den, n, r);
     const Integer twice = r << 1;
-    if (twice > mp::denominator(m) || (twice == mp::denominator(m) && mp::bit_test(n, 0)))
+    if (twice > den || (twice == den && mp::bit_test(n, 0)))
         ++n;
     return n;
 }
@@ -236,16 +242,31 @@ Digits ModelDigits(const Value& v)
 
 Digits ExactDigits(const Value& v)
 {
-    const Rational m = Magnitude(v).Exact();
+    // |v| = num / den, in whole numbers
+    Integer num = v.mantissa, den = 1;
+    if (v.exponent >= 0)
+        num <<= v.exponent;
+    else
+        den <<= -v.exponent;
+    // e = floor(log10 |v|): 10^e <= num / den < 10^(e + 1)
     int e = DecimalExponentEstimate(BinaryExponent(v));
-    auto tenTo = [](int p) {
-        return p >= 0 ? Rational(mp::pow(Integer(10), p)) : Rational(Integer(1), mp::pow(Integer(10), -p));
+    auto scaled = [&](int p, Integer& a, Integer& b) {  // a / b = |v| x 10^p
+        a = num;
+        b = den;
+        (p >= 0 ? a : b) *= mp::pow(Integer(10), static_cast<unsigned>(std::abs(p)));
     };
-    while (m >= tenTo(e + 1))
-        ++e;
-    while (m < tenTo(e))
-        --e;
-    Integer n = NearestIntegerTiesEven(m * tenTo(17 - e));
+    Integer a, b;
+    for (;;) {
+        scaled(-e, a, b);
+        if (a < b)
+            --e;
+        else if (a >= b * 10)
+            ++e;
+        else
+            break;
+    }
+    scaled(17 - e, a, b);
+    Integer n = NearestIntegerTiesEven(a, b);
     if (n == TenTo(18)) {
         n = TenTo(17);
         ++e;
