@@ -451,11 +451,33 @@ TEST_F(DifferentialTest, NumberTexts)
         for (const ref::ExtendedBits& b : Neighbours(exact(digits.c_str(), Uniform(-40, 40)), 1))
             values.push_back(b);
     }
-    values.push_back({ 0x7FFE, ~0ULL });
-    values.push_back({ 0x0000, 1 });
-    values.push_back({ 0x8000, 0 });
-    values.push_back({ 0x7FFF, 1ULL << 63 });
-    values.push_back({ 0xFFFF, 1ULL << 63 });
+    struct Fixed {
+        const char* name;
+        ref::ExtendedBits bits;
+    };
+    // The format's ends, and values once met whose 18 digits by scaling give
+    // another 15-digit text than their exact expansion: the text follows the
+    // scaling.
+    // clang-format off
+    const Fixed fixed[] = {
+        {"largest",                  {0x7FFE, ~0ULL}},
+        {"smallest_subnormal",       {0x0000, 1}},
+        {"largest_subnormal",        {0x0000, ~0ULL >> 1}},
+        {"smallest_normal",          {0x0001, 1ULL << 63}},
+        {"negative_zero",            {0x8000, 0}},
+        {"infinity",                 {0x7FFF, 1ULL << 63}},
+        {"negative_infinity",        {0xFFFF, 1ULL << 63}},
+        {"scaled_16108_4897969567",  {0x400c, 0xfbb1f58d5559f7abULL}},
+        {"scaled_8575024009741_39",  {0x4029, 0xf990e85241ac51e1ULL}},
+        {"scaled_1_9670004026305e1757", {0x56cc, 0xc2812917e00f7815ULL}},
+        {"scaled_9_01606336667723e4815",{0x7e7d, 0x98e1c94d1d77078cULL}},
+        {"scaled_6_18785305631404e2666",{0x6299, 0xed29edb68bacee69ULL}},
+    };
+    // clang-format on
+    for (const Fixed& f : fixed) {
+        Check(f.name, CompareGeneralText(f.bits, ","));
+        values.push_back(f.bits);
+    }
     for (int i = 0; i < Count(1500); ++i)
         values.push_back(ExtendedValue());
 
