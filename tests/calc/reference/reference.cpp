@@ -41,10 +41,68 @@ long Msb(const Integer& m)
     return static_cast<long>(mp::msb(m));
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+long WideMsb(Wide x)
+{
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(static_cast<std::uint64_t>(x));
+}
+
+// RoundQuotient in 128-bit whole numbers, where they suffice (nearly always):
+// the same steps, only without allocation. False where they do not.
+bool RoundSmall(bool negative, const Integer& num, const Integer& den, long exponent, Format f, Value& out)
+{
+    if (Msb(num) > 127 || Msb(den) > 63)
+        return false;
+    const Wide a = static_cast<Wide>(num);
+    const Wide b = static_cast<Wide>(den);
+    long e = WideMsb(a) - WideMsb(b);
+    if (e >= 0 ? a < (b << e) : (a << -e) < b)
+        --e;
+    e += exponent;
+    const long q = std::max(e, f.minExponent) - (f.precision - 1);
+    const long shift = exponent - q;
+    Wide n;
+    if (b == 1) {
+        if (shift >= 0 || (a & ((Wide { 1 } << std::min<long>(-shift, 127)) - 1)) == 0) {
+            if (-shift > 127)
+                return false;
+            out = e > f.maxExponent ? Value::Infinity(negative) : Dyadic(negative, num, exponent);
+            return true;
+        }
+        const long drop = -shift;
+        if (drop > 127)
+            return false;
+        n = a >> drop;
+        const bool half = ((a >> (drop - 1)) & 1) != 0;
+        const bool below = (a & ((Wide { 1 } << (drop - 1)) - 1)) != 0;
+        if (half && (below || (n & 1) != 0))
+            ++n;
+    } else {
+        if (shift < 0 || WideMsb(a) + shift > 127)
+            return false;
+        const Wide scaled = a << shift;
+        n = scaled / b;
+        const Wide twice = (scaled % b) << 1;
+        if (twice > b || (twice == b && (n & 1) != 0))
+            ++n;
+    }
+    if (n == 0)
+        out = Zero(negative);
+    else if (WideMsb(n) + q > f.maxExponent)
+        out = Value::Infinity(negative);
+    else
+        out = Dyadic(negative, Integer(n), q);
+    return true;
+}
+
 // Rounds num / den x 2^exponent (num, den > 0) to the format: to nearest,
 // ties to even, subnormals below the normal range, infinity above it.
 Value RoundQuotient(bool negative, const Integer& num, const Integer& den, long exponent, Format f)
 {
+    if (Value quick; RoundSmall(negative, num, den, exponent, f, quick))
+        return quick;
     // floor(log2(num / den)) + exponent
     long e = Msb(num) - Msb(den);
     if (e >= 0 ? num < (den << e) : (num << -e) < den)
@@ -250,7 +308,7 @@ Digits ExactDigits(const Value& v)
         den <<= -v.exponent;
     // e = floor(log10 |v|): 10^e <= num / den < 10^(e + 1)
     int e = DecimalExponentEstimate(BinaryExponent(v));
-    auto scaled = [&](int p, Integer& a, Integer& b) {  // a / b = |v| x 10^p
+    auto scaled = [&](int p, Integer& a, Integer& b) { // a / b = |v| x 10^p
         a = num;
         b = den;
         (p >= 0 ? a : b) *= mp::pow(Integer(10), static_cast<unsigned>(std::abs(p)));
