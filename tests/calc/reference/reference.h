@@ -9,10 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -137,7 +137,7 @@ struct Outcome {
     std::optional<std::string> message;
     bool messageFocusUin = false;
     std::optional<FaultKind> fault;
-    std::vector<FillRecord> fills; // in the order run
+    std::deque<FillRecord> fills; // in the order run (big records: no moving)
 };
 
 // The calculation: its state, the result sheet, a request and a step.
