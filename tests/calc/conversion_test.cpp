@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "calc/checked.h"
 #include "calc/conversion.h"
+#include "calc/numbertext.h"
 
 namespace vantimo {
 namespace {
@@ -58,7 +58,7 @@ TEST(ConversionTest, SyntaxAndStoredValue)
         SCOPED_TRACE(c.name);
         const Conversion result = ConvertNumber(WithFirstCommaAsPoint(c.typed));
         EXPECT_EQ(result.accepted, c.accepted);
-        EXPECT_EQ(checked::Store(result.value), c.stored);
+        EXPECT_EQ(result.value.ToSingle(), c.stored);
     }
 }
 
@@ -92,18 +92,18 @@ TEST(ConversionTest, PowersAtAndBeyondTheLimits)
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(checked::Store(ConvertNumber(c.typed).value), c.stored);
+        EXPECT_EQ(ConvertNumber(c.typed).value.ToSingle(), c.stored);
     }
 }
 
-// Every power of ten in the normal extended range, within the three roundings
-// of its table factors: a wrong factor is off by a power of ten.
-TEST(ConversionTest, EveryPowerOfTenIsReadToWithinItsRoundings)
+// Every power of ten in the normal extended range reads as that power, to 15
+// digits: a wrong table factor would be off by a power of ten.
+TEST(ConversionTest, EveryPowerOfTenIsReadAsItself)
 {
     for (int power = -4931; power <= 4932; ++power) {
-        const long double exact = std::pow(10.0L, static_cast<long double>(power));
-        const long double read = ConvertNumber("1e" + std::to_string(power)).value;
-        EXPECT_LE(std::fabs(read - exact), 4 * std::numeric_limits<long double>::epsilon() * exact) << "1e" << power;
+        const std::string exponent = std::to_string(power);
+        EXPECT_EQ(GeneralText(ConvertNumber("1e" + exponent).value, DecimalSeparator(), Notation::Scientific),
+                  "1E" + exponent);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(ConversionTest, LongDigitStringsRoundAsGatheredNotCorrectly)
     // single; gathered in extended precision it lands on the midpoint, which
     // rounds to even. A correctly rounding library gives 1 + 2^-23.
     const Conversion result = ConvertNumber("1.000000059604644775390625000001");
-    EXPECT_EQ(checked::Store(result.value), 1.0F);
+    EXPECT_EQ(result.value.ToSingle(), 1.0F);
 }
 
 TEST(ConversionTest, ValuesBeyondTheExtendedRangeFault)

@@ -15,41 +15,54 @@ const DecimalSeparator kComma = DecimalSeparator::FromSetting(",");
 TEST(NumberTextTest, GeneralTextAtItsBoundaries)
 {
     constexpr long double kInf = std::numeric_limits<long double>::infinity();
+    constexpr Notation kGen = Notation::General, kSci = Notation::Scientific;
     struct Case {
         const char* name;
         long double value;
+        Notation notation;
         const char* text;
     };
     // clang-format off
     const Case cases[] = {
-        {"zero",                      0.0L,                   "0"},
-        {"negative_zero",             -0.0L,                  "0"},
-        {"infinity",                  kInf,                   "INF"},
-        {"negative_infinity_unsigned",-kInf,                  "INF"},
-        {"integer",                   470.0L,                 "470"},
-        {"negative_fraction",         -2.5L,                  "-2,5"},
-        {"fifteen_digits",            1.0L / 3,               "0,333333333333333"},
-        {"rounded_half_up",           2.0L / 3,               "0,666666666666667"},
-        {"half_up_on_the_16th_digit", 1.000000000000005L,     "1,00000000000001"},
-        {"negative_half_up",          -1.000000000000005L,    "-1,00000000000001"},
-        {"just_below_half_on_the_16th", 1.00000000000000499L, "1"},
-        {"smallest_fixed",            0.0001L,                "0,0001"},
-        {"below_fixed_is_scientific", 0.00009999L,            "9,999E-5"},
-        {"largest_fixed",             999999999999999.0L,     "999999999999999"},
-        {"ten_to_the_fifteen",        1e15L,                  "1E15"},
-        {"carry_out_of_first_digit",  0.99999999999999999L,   "1"},
-        {"eighteen_digits_carry",     0.9999999999999999999L, "1"},
-        {"just_below_a_high_power",   1e1000L - 2e983L,       "1E1000"},
-        {"eighteenth_digit_to_nearest", 1.0000000000000049999L, "1,00000000000001"},
-        {"carry_into_scientific",     999999999999999.9L,     "1E15"},
-        {"large_scientific",          1.5e300L,               "1,5E300"},
-        {"small_negative_scientific", -1e-10L,                "-1E-10"},
-        {"single_widened_exactly",    static_cast<long double>(4.8F), "4,80000019073486"},
+        {"zero",                      0.0L,                   kGen, "0"},
+        {"negative_zero",             -0.0L,                  kGen, "0"},
+        {"infinity",                  kInf,                   kGen, "INF"},
+        {"negative_infinity_unsigned",-kInf,                  kGen, "INF"},
+        {"nan",                       std::numeric_limits<long double>::quiet_NaN(), kGen, "NAN"},
+        {"negative_nan",              -std::numeric_limits<long double>::quiet_NaN(), kGen, "NAN"},
+        {"integer",                   470.0L,                 kGen, "470"},
+        {"negative_fraction",         -2.5L,                  kGen, "-2,5"},
+        {"fifteen_digits",            1.0L / 3,               kGen, "0,333333333333333"},
+        {"rounded_half_up",           2.0L / 3,               kGen, "0,666666666666667"},
+        {"half_up_on_the_16th_digit", 1.000000000000005L,     kGen, "1,00000000000001"},
+        {"negative_half_up",          -1.000000000000005L,    kGen, "-1,00000000000001"},
+        {"just_below_half_on_the_16th", 1.00000000000000499L, kGen, "1"},
+        {"smallest_fixed",            0.0001L,                kGen, "0,0001"},
+        {"below_fixed_is_scientific", 0.00009999L,            kGen, "9,999E-5"},
+        {"largest_fixed",             999999999999999.0L,     kGen, "999999999999999"},
+        {"ten_to_the_fifteen",        1e15L,                  kGen, "1E15"},
+        {"carry_out_of_first_digit",  0.99999999999999999L,   kGen, "1"},
+        {"eighteen_digits_carry",     0.9999999999999999999L, kGen, "1"},
+        {"just_below_a_high_power",   1e1000L - 2e983L,       kGen, "1E1000"},
+        {"eighteenth_digit_to_nearest", 1.0000000000000049999L, kGen, "1,00000000000001"},
+        {"carry_into_scientific",     999999999999999.9L,     kGen, "1E15"},
+        {"large_scientific",          1.5e300L,               kGen, "1,5E300"},
+        {"small_negative_scientific", -1e-10L,                kGen, "-1E-10"},
+        {"single_widened_exactly",    static_cast<long double>(4.8F), kGen, "4,80000019073486"},
+        {"scientific_integer",        1e10L,                  kSci, "1E10"},
+        {"scientific_small_fixed",    0.000909999894247449L,  kSci, "9,09999894247449E-4"},
+        {"scientific_fixed_integer",  470.0L,                 kSci, "4,7E2"},
+        {"scientific_fraction",       1.0L / 3,               kSci, "3,33333333333333E-1"},
+        {"scientific_negative",       -2.5L,                  kSci, "-2,5E0"},
+        {"scientific_carry_to_one",   0.99999999999999999L,   kSci, "1E0"},
+        {"scientific_already",        1.5e-300L,              kSci, "1,5E-300"},
+        {"scientific_zero_stays",     0.0L,                   kSci, "0"},
+        {"scientific_infinity_stays", -kInf,                  kSci, "INF"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(GeneralText(c.value, kComma), c.text);
+        EXPECT_EQ(GeneralText(c.value, kComma, c.notation), c.text);
     }
 }
 
@@ -79,6 +92,7 @@ TEST(NumberTextTest, ShortTextKeepsWhatTheValueReadsAs)
         {"zero",                      0.0F,          "0"},
         {"infinity",                  kInf,          "INF"},
         {"negative_infinity_signed",  -kInf,         "-INF"},
+        {"nan",                       std::numeric_limits<float>::quiet_NaN(), "NAN"},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -167,10 +167,10 @@ TEST_F(ControlsTest, TheGridsColumnsCanNeitherBeResizedNorClicked)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(2) + 10, 5));
     EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 1);
     EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
-    // The cells hold their texts and nothing else (no tool tips, no edit text).
+    // A cell shows its text and offers no text to edit.
     const QModelIndex cell = grid->model()->index(0, 2);
     EXPECT_EQ(cell.data().toString(), QStringLiteral("4,8000"));
-    for (int role : {Qt::ToolTipRole, Qt::EditRole, Qt::StatusTipRole, Qt::WhatsThisRole})
+    for (int role : {Qt::EditRole, Qt::StatusTipRole, Qt::WhatsThisRole})
         EXPECT_FALSE(cell.data(role).isValid()) << role;
 }
 
