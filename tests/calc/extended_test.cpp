@@ -127,6 +127,8 @@ TEST(ExtendedTest, ConversionsAreExactAndBitsRoundTrip)
     EXPECT_EQ(Extended(-3.5F).ToInt64(), -4);  // ties to even
     EXPECT_EQ(Extended(2.5F).RoundToIntegral(), 2);
     EXPECT_EQ(Extended(1000).Ilogb(), 9);
+    EXPECT_EQ(Extended(1).Ilogb(), 0);  // an odd biased exponent
+    EXPECT_EQ(Extended(-0.75F).Ilogb(), -1);
     EXPECT_EQ(Opaque({1, 0}).Ilogb(), -16445);  // the smallest denormal
     EXPECT_EQ(Opaque(kSmallestNormalBits).Ilogb(), -16382);
 }
@@ -139,6 +141,8 @@ TEST(ExtendedTest, ComparisonsOfNanAndSignedZeros)
     EXPECT_FALSE(nan < 1 || nan > 1 || nan <= 1 || nan >= 1);
     EXPECT_TRUE(-Extended() == Extended());
     EXPECT_FALSE(-Extended() < Extended());
+    EXPECT_TRUE(-Extended() <= Extended() && Extended() >= -Extended());
+    EXPECT_TRUE(Extended(1) <= 1 && Extended(1) >= 1 && !(Extended(1) < 1) && !(Extended(1) > 1));
     EXPECT_TRUE((-Extended()).SignBit());
     EXPECT_TRUE(Extended::Infinity().IsInf());
     EXPECT_FALSE(Extended::Infinity().IsFinite());
