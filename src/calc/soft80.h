@@ -18,14 +18,9 @@
 #include <climits>
 #include <cstdint>
 
-namespace vantimo::soft80 {
+#include "calc/soft80_bits.h"
 
-// The x87 extended layout: explicit integer bit in bit 63 of the mantissa.
-struct Bits {
-    std::uint64_t mantissa = 0;
-    std::uint16_t signExponent = 0;  // bit 15 sign, bits 0..14 biased exponent (bias 16383)
-    friend constexpr bool operator==(const Bits&, const Bits&) = default;
-};
+namespace vantimo::soft80 {
 
 namespace detail {
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLocale>
 
 namespace vantimo {
 
@@ -28,11 +27,6 @@ void SetUpApplication(QApplication& app)
     QApplication::setApplicationName(ApplicationTitle());
     QGuiApplication::setDesktopFileName(QStringLiteral("vantimo"));
     app.setFont(FormFont());
-}
-
-DecimalSeparator SystemDecimalSeparator()
-{
-    return DecimalSeparator::FromSetting(QLocale::system().decimalPoint().toStdString());
 }
 
 }  // namespace vantimo

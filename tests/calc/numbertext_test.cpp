@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdint>
 #include <limits>
 
 #include "calc/numbertext.h"
@@ -11,33 +12,40 @@ namespace {
 
 const DecimalSeparator kComma = DecimalSeparator::FromSetting(",");
 
+// The extended value nearest n / d: the quotient of two exact integers is
+// rounded once, as a decimal literal of the same value would be.
+Extended Quotient(std::int64_t n, std::int64_t d) { return Extended(n) / Extended(d); }
+
 TEST(NumberTextTest, GeneralTextAtItsBoundaries)
 {
-    constexpr long double kInf = std::numeric_limits<long double>::infinity();
+    const Extended kInf = Extended::Infinity();
+    const Extended kNan = Extended::FromBits({0xC000'0000'0000'0000ULL, 0x7FFF});
     struct Case {
         const char* name;
-        long double value;
+        Extended value;
         const char* text;
     };
     // clang-format off
     const Case cases[] = {
-        {"zero",                      0.0L,                   "0"},
-        {"negative_zero",             -0.0L,                  "0"},
-        {"infinity",                  kInf,                   "INF"},
-        {"negative_infinity_unsigned",-kInf,                  "INF"},
-        {"integer",                   470.0L,                 "470"},
-        {"negative_fraction",         -2.5L,                  "-2,5"},
-        {"fifteen_digits",            1.0L / 3,               "0,333333333333333"},
-        {"rounded_half_up",           2.0L / 3,               "0,666666666666667"},
-        {"smallest_fixed",            0.0001L,                "0,0001"},
-        {"below_fixed_is_scientific", 0.00009999L,            "9,999E-5"},
-        {"largest_fixed",             999999999999999.0L,     "999999999999999"},
-        {"ten_to_the_fifteen",        1e15L,                  "1E15"},
-        {"carry_out_of_first_digit",  0.99999999999999999L,   "1"},
-        {"carry_into_scientific",     999999999999999.9L,     "1E15"},
-        {"large_scientific",          1.5e300L,               "1,5E300"},
-        {"small_negative_scientific", -1e-10L,                "-1E-10"},
-        {"single_widened_exactly",    static_cast<long double>(4.8F), "4,80000019073486"},
+        {"zero",                      0,                                                 "0"},
+        {"negative_zero",             -Extended(0),                                      "0"},
+        {"infinity",                  kInf,                                              "INF"},
+        {"negative_infinity_unsigned",-kInf,                                             "INF"},
+        {"nan",                       kNan,                                              "NAN"},
+        {"negative_nan",              -kNan,                                             "NAN"},
+        {"integer",                   470,                                               "470"},
+        {"negative_fraction",         Quotient(-5, 2),                                   "-2,5"},
+        {"fifteen_digits",            Quotient(1, 3),                                    "0,333333333333333"},
+        {"rounded_half_up",           Quotient(2, 3),                                    "0,666666666666667"},
+        {"smallest_fixed",            Quotient(1, 10'000),                               "0,0001"},
+        {"below_fixed_is_scientific", Quotient(9'999, 100'000'000),                      "9,999E-5"},
+        {"largest_fixed",             999'999'999'999'999LL,                             "999999999999999"},
+        {"ten_to_the_fifteen",        1'000'000'000'000'000LL,                           "1E15"},
+        {"carry_out_of_first_digit",  Quotient(99'999'999'999'999'999LL, 100'000'000'000'000'000LL), "1"},
+        {"carry_into_scientific",     Quotient(9'999'999'999'999'999LL, 10),             "1E15"},
+        {"large_scientific",          Extended::FromBits({0x8F59'6B30'02C1'A5E2ULL, 0x43E4}), "1,5E300"},  // 1.5e300
+        {"small_negative_scientific", Quotient(-1, 10'000'000'000LL),                    "-1E-10"},
+        {"single_widened_exactly",    4.8F,                                              "4,80000019073486"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -72,6 +80,7 @@ TEST(NumberTextTest, ShortTextKeepsWhatTheValueReadsAs)
         {"zero",                      0.0F,          "0"},
         {"infinity",                  kInf,          "INF"},
         {"negative_infinity_signed",  -kInf,         "-INF"},
+        {"nan",                       std::numeric_limits<float>::quiet_NaN(), "NAN"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -87,7 +96,7 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(DecimalSeparator::FromSetting(",,").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting("\x80").view(), ".");
     EXPECT_EQ(DecimalSeparator().view(), ".");
-    EXPECT_EQ(GeneralText(2.5L, DecimalSeparator()), "2.5");
+    EXPECT_EQ(GeneralText(Quotient(5, 2), DecimalSeparator()), "2.5");
 
     // A separator of several bytes still counts as one character in the cut.
     const DecimalSeparator arabic = DecimalSeparator::FromSetting("\u066B");
