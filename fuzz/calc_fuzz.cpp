@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "transcript.h"
 
 namespace {
 
@@ -266,5 +267,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!step.message, "a stepping press shows no message");
         CheckSheet(calc);
     }
+#if VANTIMO_FUZZ_SOFT_BESIDE
+    calc_fuzz::CompareBackends({input.resistive, input.separator, input.uin, input.uout, input.presses}, data, size);
+#endif
     return 0;
 }
