@@ -7,6 +7,9 @@
 //   line 2  the text of the Uin field
 //   line 3  the text of the Uout field
 //   rest    stepping presses: "-" for "  Nahor", "+" for "   Nadol", others ignored
+// Every request and every press also runs on the exact reference, and each
+// fill that either ran (every search pass, every press) must agree with it bit
+// for bit: stored singles, fault and the row it came in, every cell text.
 // A request that never ends is caught by libFuzzer's -timeout; everything else
 // aborts with a message naming the property.
 #include <charconv>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/differential.h"
 #include "transcript.h"
 
 namespace {
@@ -244,6 +248,14 @@ bool CheckField(const Reading& reading, float stored, bool refused, bool faulted
     return true;
 }
 
+void RequireAgreement(const vantimo::differential::Mismatches& m)
+{
+    if (const std::string difference = m.str(); !difference.empty()) {
+        std::fprintf(stderr, "%s", difference.c_str());
+        Require(false, "the calculation agrees with the exact reference");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -253,7 +265,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc.LoadE24();
     calc.SetDecimalSeparator(vantimo::DecimalSeparator::FromSetting(input.separator));
 
+    vantimo::reference::Model model;
+    model.LoadE24();
+    model.separator = input.separator;
+
     const Outcome request = calc.Compute(input.uin, input.uout, input.resistive);
+    {
+        const vantimo::reference::Outcome expected = model.Compute(input.uin, input.uout, input.resistive);
+        vantimo::differential::Mismatches m;
+        vantimo::differential::CompareAfter(m, calc, request, model, expected, true);
+        RequireAgreement(m);
+    }
     CheckOutcome(request);
     CheckSheet(calc);
     using vantimo::Message;
@@ -263,6 +285,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int press : input.presses) {
         const Outcome step = calc.StepRatio(press);
+        const vantimo::reference::Outcome expected = model.StepRatio(press);
+        vantimo::differential::Mismatches m;
+        vantimo::differential::CompareAfter(m, calc, step, model, expected, true);
+        RequireAgreement(m);
         CheckOutcome(step);
         Require(!step.message, "a stepping press shows no message");
         CheckSheet(calc);

@@ -117,12 +117,12 @@ DecimalDigits Decompose(Extended value)
     return d;
 }
 
-std::string GeneralText(Extended value, const DecimalSeparator& separator)
+std::string GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
 {
-    return GeneralText(Decompose(value), separator);
+    return GeneralText(Decompose(value), separator, notation);
 }
 
-std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separator)
+std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separator, Notation notation)
 {
     switch (d.kind) {
     case DecimalDigits::Kind::Zero: return "0";
@@ -131,7 +131,7 @@ std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separato
     case DecimalDigits::Kind::Finite: break;
     }
     std::string text = d.negative ? "-" : "";
-    if (!d.fixed()) {
+    if (notation == Notation::Scientific || !d.fixed()) {
         AppendScientific(text, d, separator.view());
         return text + ExponentText(d.exponent - 1);
     }

@@ -41,10 +41,16 @@ struct DecimalDigits {
 
 DecimalDigits Decompose(Extended value);
 
+// General: fixed where DecimalDigits::fixed() holds, else scientific.
+// Scientific: the scientific form at every magnitude, for a narrow place
+// where a long fixed text would lose its magnitude.
+enum class Notation { General, Scientific };
+
 // "0" for both zeros, "INF" for both infinities, "NAN" for every NaN,
 // otherwise the 15-digit text.
-std::string GeneralText(Extended value, const DecimalSeparator& separator);
-std::string GeneralText(const DecimalDigits& digits, const DecimalSeparator& separator);
+std::string GeneralText(Extended value, const DecimalSeparator& separator, Notation notation = Notation::General);
+std::string GeneralText(const DecimalDigits& digits, const DecimalSeparator& separator,
+                        Notation notation = Notation::General);
 
 // The text of the output and deviation columns: at most six characters where
 // the general text is fixed and its integer part fits, otherwise a cut

@@ -3,6 +3,11 @@
 #include <stdexcept>
 
 namespace vantimo {
+namespace {
+
+Extended R1Value(std::uint8_t entry, float decade) { return Extended(entry) * decade; }
+
+}  // namespace
 
 std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator)
 {
@@ -16,7 +21,12 @@ std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& sep
         return "0,0" + dd;
     if (kR1Bounds[3] < d && d < kR1Bounds[2])
         return "0,00" + dd;
-    return GeneralText(Extended(entry) * d, separator);
+    return GeneralText(R1Value(entry, decade), separator);
+}
+
+std::string R1ScientificText(std::uint8_t entry, float decade, const DecimalSeparator& separator)
+{
+    return GeneralText(R1Value(entry, decade), separator, Notation::Scientific);
 }
 
 std::string ResultSheet::Text(int column, int row) const

@@ -27,6 +27,10 @@ inline constexpr Extended kR1Bounds[4] = {
 // The R1 text: fixed forms with a comma for the decades 0.1 to 0.0001, else
 // the general text of the value.
 std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator);
+// The scientific text of the value that R1Text writes in the general text,
+// for a cell too narrow for R1Text: a fixed text cut in the middle, such as
+// "1000...0000", would read as another value. (The comma forms always fit.)
+std::string R1ScientificText(std::uint8_t entry, float decade, const DecimalSeparator& separator);
 
 // A pair row as the table fill writes it, with the circuit and the stored
 // voltages it was computed from: a later refused request changes the state

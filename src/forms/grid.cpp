@@ -30,11 +30,25 @@ void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
     painter->restore();
 }
 
-// Qt draws a text that fits unchanged.
+// Qt gives back a text that fits unchanged.
 QString Elided(const QString& text, const QStyleOptionViewItem& option)
 {
     return option.fontMetrics.elidedText(text, option.textElideMode,
                                          option.rect.width() - StringGrid::kTextInset);
+}
+
+bool Fits(const QString& text, const QStyleOptionViewItem& option) { return Elided(text, option) == text; }
+
+// A long fixed R1 elided in the middle keeps neither its first digit nor its
+// magnitude ("1000...0000" for 10^10 and 10^11 alike); its scientific text
+// keeps both.
+QString DrawnText(const QModelIndex& index, const QStyleOptionViewItem& option)
+{
+    const QString text = index.data().toString();
+    if (Fits(text, option))
+        return text;
+    const QVariant scientific = index.data(SheetModel::kScientificRole);
+    return Elided(scientific.isValid() ? scientific.toString() : text, option);
 }
 
 QString BandText(const PairRow& pair)
@@ -98,7 +112,7 @@ public:
         const auto ink = selected ? QPalette::HighlightedText : QPalette::Text;
         painter->fillRect(option.rect, palette.color(QPalette::Active, paper));
         painter->setPen(palette.color(QPalette::Active, ink));
-        DrawCellText(painter, option.rect, Elided(index.data().toString(), option));
+        DrawCellText(painter, option.rect, DrawnText(index, option));
     }
 
     // The whole text of an elided cell, then the row's tolerance band.
@@ -109,7 +123,7 @@ public:
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         const QString text = index.data().toString();
         QStringList lines;
-        if (Elided(text, option) != text)
+        if (!Fits(text, option))
             lines << text;
         if (const QString band = index.data(Qt::ToolTipRole).toString(); !band.isEmpty())
             lines << band;
@@ -172,10 +186,11 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return QString::fromStdString(sheet_.Text(index.column(), index.row() + 1));
-    if (role == Qt::ToolTipRole) {
-        if (const PairRow* pair = sheet_.Pair(index.row() + 1))
-            return BandText(*pair);
-    }
+    const PairRow* pair = sheet_.Pair(index.row() + 1);
+    if (role == Qt::ToolTipRole && pair)
+        return BandText(*pair);
+    if (role == kScientificRole && pair && index.column() == 0)
+        return QString::fromStdString(R1ScientificText(pair->r1Entry, pair->decade, pair->separator));
     return {};
 }
 
@@ -252,7 +267,7 @@ QString StringGrid::ShownText(const QModelIndex& index) const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = visualRect(index);
-    return Elided(index.data().toString(), option);
+    return DrawnText(index, option);
 }
 
 QString StringGrid::SelectedRowText() const

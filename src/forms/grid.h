@@ -20,6 +20,10 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
+    // An R1 cell's scientific text (R1ScientificText), which the cell draws
+    // when its text does not fit.
+    static constexpr int kScientificRole = Qt::UserRole;
+
     // The display role is a cell's full text; the tooltip role of a pair
     // row's cells is its tolerance band.
     QVariant data(const QModelIndex& index, int role) const override;
@@ -50,8 +54,8 @@ public:
     void Refresh();
 
     // A pair cell's text as the cell draws it: whole when it fits, otherwise
-    // elided in the middle, so that the start of a long R1 and its exponent
-    // both stay in view.
+    // the scientific text of the R1 elided in the middle, so that its first
+    // digit and its exponent both stay in view.
     QString ShownText(const QModelIndex& index) const;
 
     // Tab-separated full texts, one line for the selected row or for the

@@ -20,37 +20,50 @@ TEST(NumberTextTest, GeneralTextAtItsBoundaries)
 {
     const Extended kInf = Extended::Infinity();
     const Extended kNan = Extended::FromBits({0xC000'0000'0000'0000ULL, 0x7FFF});
+    const Extended k1p5e300 = Extended::FromBits({0x8F59'6B30'02C1'A5E2ULL, 0x43E4});   // nearest 1.5e300
+    const Extended k1p5em300 = Extended::FromBits({0x8094'BE91'D5B4'1518ULL, 0x3C1B});  // nearest 1.5e-300
+    constexpr Notation kGen = Notation::General, kSci = Notation::Scientific;
     struct Case {
         const char* name;
         Extended value;
+        Notation notation;
         const char* text;
     };
     // clang-format off
     const Case cases[] = {
-        {"zero",                      0,                                                 "0"},
-        {"negative_zero",             -Extended(0),                                      "0"},
-        {"infinity",                  kInf,                                              "INF"},
-        {"negative_infinity_unsigned",-kInf,                                             "INF"},
-        {"nan",                       kNan,                                              "NAN"},
-        {"negative_nan",              -kNan,                                             "NAN"},
-        {"integer",                   470,                                               "470"},
-        {"negative_fraction",         Quotient(-5, 2),                                   "-2,5"},
-        {"fifteen_digits",            Quotient(1, 3),                                    "0,333333333333333"},
-        {"rounded_half_up",           Quotient(2, 3),                                    "0,666666666666667"},
-        {"smallest_fixed",            Quotient(1, 10'000),                               "0,0001"},
-        {"below_fixed_is_scientific", Quotient(9'999, 100'000'000),                      "9,999E-5"},
-        {"largest_fixed",             999'999'999'999'999LL,                             "999999999999999"},
-        {"ten_to_the_fifteen",        1'000'000'000'000'000LL,                           "1E15"},
-        {"carry_out_of_first_digit",  Quotient(99'999'999'999'999'999LL, 100'000'000'000'000'000LL), "1"},
-        {"carry_into_scientific",     Quotient(9'999'999'999'999'999LL, 10),             "1E15"},
-        {"large_scientific",          Extended::FromBits({0x8F59'6B30'02C1'A5E2ULL, 0x43E4}), "1,5E300"},  // 1.5e300
-        {"small_negative_scientific", Quotient(-1, 10'000'000'000LL),                    "-1E-10"},
-        {"single_widened_exactly",    4.8F,                                              "4,80000019073486"},
+        {"zero",                      0,                                   kGen, "0"},
+        {"negative_zero",             -Extended(0),                        kGen, "0"},
+        {"infinity",                  kInf,                                kGen, "INF"},
+        {"negative_infinity_unsigned",-kInf,                               kGen, "INF"},
+        {"nan",                       kNan,                                kGen, "NAN"},
+        {"negative_nan",              -kNan,                               kGen, "NAN"},
+        {"integer",                   470,                                 kGen, "470"},
+        {"negative_fraction",         Quotient(-5, 2),                     kGen, "-2,5"},
+        {"fifteen_digits",            Quotient(1, 3),                      kGen, "0,333333333333333"},
+        {"rounded_half_up",           Quotient(2, 3),                      kGen, "0,666666666666667"},
+        {"smallest_fixed",            Quotient(1, 10'000),                 kGen, "0,0001"},
+        {"below_fixed_is_scientific", Quotient(9'999, 100'000'000),        kGen, "9,999E-5"},
+        {"largest_fixed",             999'999'999'999'999LL,               kGen, "999999999999999"},
+        {"ten_to_the_fifteen",        1'000'000'000'000'000LL,             kGen, "1E15"},
+        {"carry_out_of_first_digit",  Quotient(99'999'999'999'999'999LL, 100'000'000'000'000'000LL), kGen, "1"},
+        {"carry_into_scientific",     Quotient(9'999'999'999'999'999LL, 10), kGen, "1E15"},
+        {"large_scientific",          k1p5e300,                            kGen, "1,5E300"},
+        {"small_negative_scientific", Quotient(-1, 10'000'000'000LL),      kGen, "-1E-10"},
+        {"single_widened_exactly",    4.8F,                                kGen, "4,80000019073486"},
+        {"scientific_integer",        10'000'000'000LL,                    kSci, "1E10"},
+        {"scientific_small_fixed",    Quotient(909'999'894'247'449LL, 1'000'000'000'000'000'000LL), kSci, "9,09999894247449E-4"},
+        {"scientific_fixed_integer",  470,                                 kSci, "4,7E2"},
+        {"scientific_fraction",       Quotient(1, 3),                      kSci, "3,33333333333333E-1"},
+        {"scientific_negative",       Quotient(-5, 2),                     kSci, "-2,5E0"},
+        {"scientific_carry_to_one",   Quotient(99'999'999'999'999'999LL, 100'000'000'000'000'000LL), kSci, "1E0"},
+        {"scientific_already",        k1p5em300,                           kSci, "1,5E-300"},
+        {"scientific_zero_stays",     0,                                   kSci, "0"},
+        {"scientific_infinity_stays", -kInf,                               kSci, "INF"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(GeneralText(c.value, kComma), c.text);
+        EXPECT_EQ(GeneralText(c.value, kComma, c.notation), c.text);
     }
 }
 

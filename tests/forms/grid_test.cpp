@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <cmath>
+#include <map>
+
 #include "calc/calculation.h"
 #include "form_fixture.h"
 #include "forms/grid.h"
@@ -61,6 +64,36 @@ struct SweepCase {
     float uin, uout;
 };
 
+// The significant digits of a number text: no sign, separator, exponent, or
+// leading and trailing zeros.
+QString SignificantDigits(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text.left(text.indexOf(u'E') < 0 ? text.size() : text.indexOf(u'E')))
+        if (c.isDigit() && (c != u'0' || !digits.isEmpty()))
+            digits += c;
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    return digits;
+}
+
+// How some R1 texts are drawn, whichever shift writes them first.
+struct ShownCase {
+    const char* name;
+    const char* text;   // the sheet's text
+    const char* start;  // how the drawn text starts and ends
+    const char* end;
+};
+// clang-format off
+const ShownCase kShown[] = {
+    {"ten_to_the_ten_whole",       "10000000000",          "1E10",  "1E10"},
+    {"ten_to_the_eleven_whole",    "100000000000",         "1E11",  "1E11"},
+    {"large_scientific_elided",    "1,00000006944062E39",  "1,0",   "2E39"},
+    {"small_fixed_as_scientific",  "0,000909999894247449", "9,0",   "9E-4"},
+    {"tiny_scientific_elided",     "4,69999955399203E-7",  "4,6",   "3E-7"},
+};
+// clang-format on
+
 // Every shift that leaves rows on screen: below -1081 every R1 is 0, above
 // 935 the fill faults before it writes a row (for the feedback divider it
 // faults from 891 in its rows, which then keep older texts).
@@ -74,6 +107,7 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
         {"feedback_1_25_to_5", 2, 1.25F, 5},
     };
     // clang-format on
+    std::map<QString, QString> shownOf;
     for (const SweepCase& c : cases) {
         SCOPED_TRACE(c.name);
         Calculation calc;
@@ -88,7 +122,7 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
         calc.state.DividerKind = c.kind;
         calc.state.Uin = c.uin;
         calc.state.Uout = c.uout;
-        int elided = 0;
+        int shortened = 0, fixedShortened = 0;
         for (int shift = -1081; shift <= 935; ++shift) {
             calc.state.RatioShift = shift;
             try {
@@ -113,17 +147,51 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
                         continue;
                     }
                     ASSERT_EQ(column, 0) << where();  // the other columns always fit
-                    ++elided;
+                    ++shortened;
+                    const bool fixed = !text.contains(u'E');
+                    fixedShortened += fixed ? 1 : 0;
+                    shownOf.try_emplace(text, shown);
                     ASSERT_LE(metrics.horizontalAdvance(shown), room) << where();
-                    ASSERT_TRUE(shown.contains(QChar(0x2026))) << where();
-                    ASSERT_EQ(shown.front(), text.front()) << where();
-                    if (const qsizetype e = text.indexOf(u'E'); e >= 0) {
-                        ASSERT_TRUE(shown.endsWith(text.mid(e)) && shown.indexOf(u'E') > 0) << where();
+
+                    // The same 15 digits in scientific notation, the general
+                    // text itself where that is already scientific.
+                    const QString scientific = index.data(SheetModel::kScientificRole).toString();
+                    const qsizetype e = scientific.indexOf(u'E');
+                    ASSERT_GT(e, 0) << where() << " from " << scientific.toStdString();
+                    if (!fixed) {
+                        ASSERT_EQ(scientific, text) << where();
                     }
+                    ASSERT_EQ(SignificantDigits(scientific), SignificantDigits(text)) << where();
+
+                    // The first digit and the whole exponent show.
+                    const QString exponent = scientific.mid(e);
+                    ASSERT_TRUE(shown.endsWith(exponent) && shown.indexOf(u'E') == shown.size() - exponent.size())
+                        << where();
+                    ASSERT_EQ(shown.front(), scientific.front()) << where();
+                    ASSERT_TRUE(shown.front() >= u'1' && shown.front() <= u'9') << where();
+
+                    // They alone put the value in its decade: d x 10^n <= R1
+                    // < (d + 1) x 10^n, give or take the rounding to 15 digits.
+                    const PairRow* pair = calc.sheet().Pair(row);
+                    ASSERT_TRUE(pair) << where();
+                    const long double r1 = static_cast<long double>(pair->r1Entry) * pair->decade;
+                    const long double power = std::pow(10.0L, exponent.mid(1).toInt());
+                    const int first = shown.front().digitValue();
+                    ASSERT_GE(r1, first * power * (1 - 1e-14L)) << where();
+                    ASSERT_LT(r1, (first + 1) * power * (1 + 1e-14L)) << where();
                 }
             }
         }
-        EXPECT_GT(elided, 20000);  // most shifts below -120 and above 190
+        EXPECT_GT(shortened, 20000);      // most shifts below -120 and above 190
+        EXPECT_GT(fixedShortened, 1000);  // shifts of about 194 to 335, and some below -120
+    }
+    for (const ShownCase& c : kShown) {
+        SCOPED_TRACE(c.name);
+        const auto found = shownOf.find(QString::fromLatin1(c.text));
+        ASSERT_NE(found, shownOf.end());
+        EXPECT_TRUE(found->second.startsWith(QString::fromLatin1(c.start))
+                    && found->second.endsWith(QString::fromLatin1(c.end)))
+            << found->second.toStdString();
     }
     EXPECT_EQ(TheGrid()->ShownText(Index(0, 1)), QString());  // an empty cell
 }
@@ -143,21 +211,52 @@ TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
         painter.end();
         return image.convertToFormat(QImage::Format_ARGB32);
     };
+    struct ElidedCase {
+        const char* name;
+        const char* uout;  // from 12 V
+        int row;
+        const char* text;  // the sheet's text, which stays whole
+        const char* start;
+        const char* end;
+    };
+    // clang-format off
+    const ElidedCase elided[] = {
+        {"scientific_keeps_exponent",  kTinyUout, 2, "9,09999881315571E-6",  "9,0", "E-6"},
+        {"fixed_drawn_as_scientific",  "11,9999", 4, "0,000109999987216725", "1,0", "E-4"},
+    };
+    // clang-format on
+    const QFontMetrics metrics(Grid()->font());
+    const QPalette& palette = Grid()->palette();
+    const QColor paper = palette.color(QPalette::Base), pen = palette.color(QPalette::Text);
+    for (const ElidedCase& c : elided) {
+        SCOPED_TRACE(c.name);
+        Edit("eUin")->clear();
+        Edit("eUout")->clear();
+        Compute(kTinyUin, c.uout);
+        const QImage picture = Grid()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint viewport = Grid()->viewport()->geometry().topLeft();
+        const QString text = QString::fromLatin1(c.text);
+        const QString shown = TheGrid()->ShownText(Index(0, c.row));
+        EXPECT_EQ(Cell(0, c.row), text);
+        EXPECT_TRUE(shown.startsWith(QString::fromLatin1(c.start)) && shown.contains(QChar(0x2026))
+                    && shown.endsWith(QString::fromLatin1(c.end)))
+            << shown.toStdString();
+        const QRect cell(viewport + CellRect(0, c.row).topLeft(), CellRect(0, c.row).size());
+        const QImage drawn = picture.copy(cell);
+        EXPECT_EQ(drawn, reference(shown, paper, pen));
+        EXPECT_NE(drawn, reference(text, paper, pen));  // not clipped
+        if (!text.contains(u'E')) {
+            // nor a fixed text elided, which loses the magnitude
+            const QString cut = metrics.elidedText(text, Qt::ElideMiddle, StringGrid::kCellWidth - 2);
+            EXPECT_NE(drawn, reference(cut, paper, pen)) << cut.toStdString();
+        }
+    }
+
+    Edit("eUin")->clear();
+    Edit("eUout")->clear();
     Compute(kTinyUin, kTinyUout);
     const QImage picture = Grid()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QPoint viewport = Grid()->viewport()->geometry().topLeft();
-    const QPalette& palette = Grid()->palette();
-    const QColor paper = palette.color(QPalette::Base), pen = palette.color(QPalette::Text);
-
-    const QString shown = TheGrid()->ShownText(Index(0, 2));
-    EXPECT_EQ(Cell(0, 2), kTinyRow2R1);  // the sheet's text stays whole
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("9,0")) && shown.contains(QChar(0x2026))
-                && shown.endsWith(QStringLiteral("E-6")))
-        << shown.toStdString();
-    const QImage elidedCell = picture.copy(QRect(viewport + CellRect(0, 2).topLeft(), CellRect(0, 2).size()));
-    EXPECT_EQ(elidedCell, reference(shown, paper, pen));
-    EXPECT_NE(elidedCell, reference(kTinyRow2R1, paper, pen));  // not clipped any more
-
     struct Case {
         const char* name;
         int column, row;
@@ -204,6 +303,8 @@ const ToolTipCase kToolTips[] = {
      "Odpory ±1 %: Uout 4,9257 … 5,0758 V (-1,49 … 1,52 %)\nOdpory ±5 %: Uout 4,6429 … 5,3947 V (-7,14 … 7,89 %)"},
     {"elided_r1_whole_first", false, "12", "11,99999", 0, 2, "9,09999881315571E-6 11",
      "9,09999881315571E-6\nOdpory ±1 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)\nOdpory ±5 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)"},
+    {"elided_fixed_r1_whole_first", false, "12", "11,9999", 0, 4, "0,000109999987216725 13",
+     "0,000109999987216725\nOdpory ±1 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)\nOdpory ±5 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)"},
 };
 // clang-format on
 

@@ -1,0 +1,247 @@
+// The calculation against the exact reference, one routine per operation under
+// test. Each returns an empty text when the two agree bit for bit, and else
+// one line per difference. The differential test and the fuzz target share them.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "calc/calculation.h"
+#include "calc/conversion.h"
+#include "calc/reference/reference.h"
+
+namespace vantimo::differential {
+
+namespace ref = vantimo::reference;
+
+// The only place that knows how the calculation holds an extended value: its
+// bit pattern, the same in the x87 and the software format.
+using Extended = decltype(Conversion::value);
+inline Extended ToCalculation(ref::ExtendedBits bits) { return Extended::FromBits({bits.mantissa, bits.signExponent}); }
+inline ref::ExtendedBits FromCalculation(Extended value)
+{
+    const auto bits = value.ToBits();
+    return {bits.signExponent, bits.mantissa};
+}
+
+inline float ToFloat(const ref::Value& single)
+{
+    return std::bit_cast<float>(ref::ToSingleBits(single));
+}
+
+class Mismatches {
+public:
+    template<class A, class B> void Same(std::string_view what, const A& calculation, const B& reference)
+    {
+        if (!(calculation == reference))
+            out_ << what << ": calculation " << calculation << ", reference " << reference << '\n';
+    }
+    void Single(std::string_view what, float calculation, const ref::Value& reference)
+    {
+        const std::uint32_t c = std::bit_cast<std::uint32_t>(calculation);
+        const std::uint32_t r = ref::ToSingleBits(reference);
+        if (c != r)
+            out_ << what << ": calculation 0x" << std::hex << c << ", reference 0x" << r << std::dec << " ("
+                 << ref::GeneralText(ref::FromSingleBits(c), ".") << " against "
+                 << ref::GeneralText(reference, ".") << ")\n";
+    }
+    void Note(std::string_view text) { out_ << text << '\n'; }
+    std::string str() const { return out_.str(); }
+
+private:
+    std::ostringstream out_;
+};
+
+inline std::string FaultName(const std::optional<Fault>& fault)
+{
+    return fault ? FaultText(*fault) : "no fault";
+}
+inline std::string FaultName(const std::optional<ref::FaultKind>& fault)
+{
+    return fault ? ref::FaultText(*fault) : "no fault";
+}
+
+inline CalculationState ToCalculation(const ref::State& r)
+{
+    CalculationState s;
+    s.E24 = r.E24;
+    s.DividerKind = r.DividerKind;
+    s.RatioShift = r.RatioShift;
+    s.LastShift = r.LastShift;
+    s.EarlierShift = r.EarlierShift;
+    s.NormShift = r.NormShift;
+    s.MaxError = ToFloat(r.MaxError);
+    s.MinError = ToFloat(r.MinError);
+    s.Uin = ToFloat(r.Uin);
+    s.Uout = ToFloat(r.Uout);
+    s.Searching = r.Searching;
+    s.Decade = ToFloat(r.Decade);
+    return s;
+}
+
+inline void CompareState(Mismatches& m, const CalculationState& c, const ref::State& r)
+{
+    m.Same("E24", c.E24 == r.E24, true);
+    m.Same("DividerKind", c.DividerKind, r.DividerKind);
+    m.Same("RatioShift", c.RatioShift, r.RatioShift);
+    m.Same("LastShift", c.LastShift, r.LastShift);
+    m.Same("EarlierShift", c.EarlierShift, r.EarlierShift);
+    m.Same("NormShift", c.NormShift, r.NormShift);
+    m.Same("Searching", int { c.Searching }, int { r.Searching });
+    m.Single("MaxError", c.MaxError, r.MaxError);
+    m.Single("MinError", c.MinError, r.MinError);
+    m.Single("Uin", c.Uin, r.Uin);
+    m.Single("Uout", c.Uout, r.Uout);
+    m.Single("Decade", c.Decade, r.Decade);
+}
+
+// The numbers of every pair row: written or not, and what with.
+inline void CompareRows(
+    Mismatches& m, const ResultSheet& sheet, const std::array<std::optional<ref::Row>, 24>& rows)
+{
+    for (int row = 1; row <= 24; ++row) {
+        const PairRow* c = sheet.Pair(row);
+        const std::optional<ref::Row>& r = rows[row - 1];
+        const std::string at = "row " + std::to_string(row) + " ";
+        m.Same(at + "written", c != nullptr, r.has_value());
+        if (!c || !r)
+            continue;
+        m.Same(at + "R2", int { c->r2 }, int { r->r2 });
+        m.Same(at + "R1 entry", int { c->r1Entry }, int { r->r1Entry });
+        m.Single(at + "Decade", c->decade, r->decade);
+        m.Single(at + "UoutCalc", c->uout, r->uout);
+        m.Single(at + "ErrorPct", c->error, r->error);
+    }
+}
+
+inline void CompareSheet(Mismatches& m, const ResultSheet& sheet, const ref::Sheet& reference)
+{
+    CompareRows(m, sheet, reference.rows);
+    for (int row = 0; row < ResultSheet::kRows; ++row)
+        for (int column = 0; column < ResultSheet::kColumns; ++column)
+            m.Same("cell (" + std::to_string(column) + ", " + std::to_string(row) + ")",
+                sheet.Text(column, row), reference.Text(column, row));
+}
+
+// Runs the fill of one record again on a fresh calculation, from the state the
+// reference started it with.
+inline void CompareFill(Mismatches& m, const ref::FillRecord& record, std::string_view separator)
+{
+    Calculation probe;
+    probe.SetDecimalSeparator(DecimalSeparator::FromSetting(separator));
+    probe.state = ToCalculation(record.before);
+    std::optional<Fault> fault;
+    try {
+        probe.FillTable();
+    } catch (const ArithmeticFault& f) {
+        fault = f.fault();
+    }
+    Mismatches here;
+    here.Same("fault", FaultName(fault), FaultName(record.fault));
+    CompareState(here, probe.state, record.after);
+    CompareRows(here, probe.sheet(), record.written);
+    if (const std::string diff = here.str(); !diff.empty()) {
+        m.Note("fill of RatioShift " + std::to_string(record.before.RatioShift)
+            + (record.fault ? " (reference fault in row " + std::to_string(record.faultRow) + ")" : "")
+            + ":");
+        m.Note(diff);
+    }
+}
+
+inline void CompareOutcome(Mismatches& m, const Outcome& c, const ref::Outcome& r)
+{
+    m.Same("enableStepping", c.enableStepping, r.enableStepping);
+    m.Same("focusGrid", c.focusGrid, r.focusGrid);
+    m.Same("message", c.message ? std::string(MessageText(*c.message)) : "none", r.message.value_or("none"));
+    if (c.message && r.message)
+        m.Same("message focus in Uin", MessageFocus(*c.message) == Field::Uin, r.messageFocusUin);
+    m.Same("fault", FaultName(c.fault), FaultName(r.fault));
+}
+
+// A request or a step on both, then every fill the reference ran, the state,
+// and every cell of the sheet.
+inline void CompareAfter(Mismatches& m, const Calculation& calc, const Outcome& c, const ref::Model& model,
+    const ref::Outcome& r, bool everyFill)
+{
+    CompareOutcome(m, c, r);
+    CompareState(m, calc.state, model.state);
+    CompareSheet(m, calc.sheet(), model.sheet);
+    if (everyFill)
+        for (const ref::FillRecord& record : r.fills)
+            CompareFill(m, record, model.separator);
+}
+
+inline std::string CompareRequest(Calculation& calc, ref::Model& model, std::string_view uin,
+    std::string_view uout, bool resistive, bool everyFill = true)
+{
+    const Outcome c = calc.Compute(uin, uout, resistive);
+    const ref::Outcome r = model.Compute(uin, uout, resistive);
+    Mismatches m;
+    CompareAfter(m, calc, c, model, r, everyFill);
+    return m.str();
+}
+
+inline std::string CompareStep(Calculation& calc, ref::Model& model, int step)
+{
+    const Outcome c = calc.StepRatio(step);
+    const ref::Outcome r = model.StepRatio(step);
+    Mismatches m;
+    CompareAfter(m, calc, c, model, r, true);
+    return m.str();
+}
+
+inline std::string CompareConversion(std::string_view text)
+{
+    Mismatches m;
+    std::optional<Fault> cFault;
+    std::optional<ref::FaultKind> rFault;
+    Conversion c;
+    ref::Conversion r;
+    const std::string prepared = WithFirstCommaAsPoint(text);
+    m.Same("first comma as point", prepared, ref::FirstCommaAsPoint(text));
+    try {
+        c = ConvertNumber(prepared);
+    } catch (const ArithmeticFault& f) {
+        cFault = f.fault();
+    }
+    try {
+        r = ref::Convert(prepared);
+    } catch (const ref::Fault& f) {
+        rFault = f.kind;
+    }
+    m.Same("fault", FaultName(cFault), FaultName(rFault));
+    if (!cFault && !rFault) {
+        m.Same("accepted", c.accepted, r.accepted);
+        const ref::ExtendedBits cb = FromCalculation(c.value);
+        const ref::ExtendedBits rb = ref::ToExtendedBits(r.value);
+        if (!(cb == rb))
+            m.Note("value: calculation " + ref::GeneralText(ref::FromExtendedBits(cb), ".") + ", reference "
+                + ref::GeneralText(r.value, "."));
+        m.Same("value's sign and exponent", cb.signExponent, rb.signExponent);
+        m.Same("value's mantissa", cb.mantissa, rb.mantissa);
+    }
+    return m.str();
+}
+
+inline std::string CompareGeneralText(ref::ExtendedBits bits, std::string_view separator)
+{
+    Mismatches m;
+    m.Same("general text", GeneralText(ToCalculation(bits), DecimalSeparator::FromSetting(separator)),
+        ref::GeneralText(ref::FromExtendedBits(bits), separator));
+    return m.str();
+}
+
+inline std::string CompareShortText(std::uint32_t bits, std::string_view separator)
+{
+    Mismatches m;
+    m.Same("short text", ShortText(std::bit_cast<float>(bits), DecimalSeparator::FromSetting(separator)),
+        ref::ShortText(ref::FromSingleBits(bits), separator));
+    return m.str();
+}
+
+} // namespace vantimo::differential

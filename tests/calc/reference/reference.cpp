@@ -1,0 +1,895 @@
+#include "calc/reference/reference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace vantimo::reference {
+
+namespace mp = boost::multiprecision;
+
+namespace {
+
+// A binary format: `precision` significant bits, normal values from
+// 2^minExponent, finite values below 2^(maxExponent + 1).
+struct Format {
+    int precision;
+    long minExponent;
+    long maxExponent;
+};
+constexpr Format kExtended { 64, -16382, 16383 };
+constexpr Format kSingle { 24, -126, 127 };
+
+Value Zero(bool negative)
+{
+    Value v;
+    v.negative = negative;
+    return v;
+}
+
+Value Dyadic(bool negative, Integer mantissa, long exponent)
+{
+    Value v;
+    v.negative = negative;
+    v.mantissa = std::move(mantissa);
+    v.exponent = exponent;
+    return v;
+}
+
+long Msb(const Integer& m)
+{
+    return static_cast<long>(mp::msb(m));
+}
+
+__extension__ typedef unsigned __int128 Wide;
+
+long WideMsb(Wide x)
+{
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(static_cast<std::uint64_t>(x));
+}
+
+// RoundQuotient in 128-bit whole numbers, where they suffice (nearly always):
+// the same steps, only without allocation. False where they do not.
+bool RoundSmall(bool negative, const Integer& num, const Integer& den, long exponent, Format f, Value& out)
+{
+    if (Msb(num) > 127 || Msb(den) > 63)
+        return false;
+    const Wide a = static_cast<Wide>(num);
+    const Wide b = static_cast<Wide>(den);
+    long e = WideMsb(a) - WideMsb(b);
+    if (e >= 0 ? a < (b << e) : (a << -e) < b)
+        --e;
+    e += exponent;
+    const long q = std::max(e, f.minExponent) - (f.precision - 1);
+    const long shift = exponent - q;
+    Wide n;
+    if (b == 1) {
+        if (shift >= 0 || (a & ((Wide { 1 } << std::min<long>(-shift, 127)) - 1)) == 0) {
+            if (-shift > 127)
+                return false;
+            out = e > f.maxExponent ? Value::Infinity(negative) : Dyadic(negative, num, exponent);
+            return true;
+        }
+        const long drop = -shift;
+        if (drop > 127)
+            return false;
+        n = a >> drop;
+        const bool half = ((a >> (drop - 1)) & 1) != 0;
+        const bool below = (a & ((Wide { 1 } << (drop - 1)) - 1)) != 0;
+        if (half && (below || (n & 1) != 0))
+            ++n;
+    } else {
+        if (shift < 0 || WideMsb(a) + shift > 127)
+            return false;
+        const Wide scaled = a << shift;
+        n = scaled / b;
+        const Wide twice = (scaled % b) << 1;
+        if (twice > b || (twice == b && (n & 1) != 0))
+            ++n;
+    }
+    if (n == 0)
+        out = Zero(negative);
+    else if (WideMsb(n) + q > f.maxExponent)
+        out = Value::Infinity(negative);
+    else
+        out = Dyadic(negative, Integer(n), q);
+    return true;
+}
+
+// Rounds num / den x 2^exponent (num, den > 0) to the format: to nearest,
+// ties to even, subnormals below the normal range, infinity above it.
+Value RoundQuotient(bool negative, const Integer& num, const Integer& den, long exponent, Format f)
+{
+    if (Value quick; RoundSmall(negative, num, den, exponent, f, quick))
+        return quick;
+    // floor(log2(num / den)) + exponent
+    long e = Msb(num) - Msb(den);
+    if (e >= 0 ? num < (den << e) : (num << -e) < den)
+        --e;
+    e += exponent;
+    const long q = std::max(e, f.minExponent) - (f.precision - 1);
+    // n, r: num x 2^(exponent - q) = n x den + r
+    Integer n, r;
+    const long shift = exponent - q;
+    if (den == 1 && (shift >= 0 || mp::lsb(num) >= static_cast<unsigned long>(-shift))) {
+        // Already of the format: only the range can fail.
+        if (e > f.maxExponent)
+            return Value::Infinity(negative);
+        return Dyadic(negative, num, exponent);
+    }
+    if (den == 1) {
+        n = num >> -shift;
+        const bool half = shift < 0 && mp::bit_test(num, static_cast<unsigned>(-shift - 1));
+        const bool below = shift < 0 && mp::lsb(num) < static_cast<unsigned long>(-shift - 1);
+        if (half && (below || mp::bit_test(n, 0)))
+            ++n;
+    } else {
+        if (shift >= 0)
+            mp::divide_qr(Integer(num << shift), den, n, r);
+        else
+            mp::divide_qr(num, Integer(den << -shift), n, r);
+        const Integer twice = r << 1;
+        const Integer& divisor = shift >= 0 ? den : Integer(den << -shift);
+        if (twice > divisor || (twice == divisor && mp::bit_test(n, 0)))
+            ++n;
+    }
+    if (n == 0)
+        return Zero(negative);
+    if (Msb(n) + q > f.maxExponent)
+        return Value::Infinity(negative);
+    return Dyadic(negative, std::move(n), q);
+}
+
+Value Round(const Value& x, Format f)
+{
+    if (x.infinite || x.mantissa == 0)
+        return x;
+    return RoundQuotient(x.negative, x.mantissa, Integer(1), x.exponent, f);
+}
+
+// |value| x 2^shift, which must be a whole number.
+Integer ScaledInteger(const Value& v, long shift)
+{
+    const long e = v.exponent + shift;
+    if (e >= 0)
+        return v.mantissa << e;
+    if (mp::lsb(v.mantissa) < static_cast<unsigned long>(-e))
+        throw std::logic_error("value is not of the format");
+    return v.mantissa >> -e;
+}
+
+// floor(log2(|v|)), v finite and nonzero.
+long BinaryExponent(const Value& v)
+{
+    return Msb(v.mantissa) + v.exponent;
+}
+
+Value Checked(const Value& exact, bool operandsFinite)
+{
+    Value rounded = RoundExtended(exact);
+    if (operandsFinite && rounded.infinite)
+        throw Fault { FaultKind::Overflow };
+    return rounded;
+}
+
+Value Negated(Value v)
+{
+    v.negative = !v.negative;
+    return v;
+}
+
+Value Magnitude(Value v)
+{
+    v.negative = false;
+    return v;
+}
+
+// The magnitudes of a and b as integers over one exponent.
+void Aligned(const Value& a, const Value& b, Integer& ma, Integer& mb, long& exponent)
+{
+    exponent = std::min(a.exponent, b.exponent);
+    ma = a.mantissa << (a.exponent - exponent);
+    mb = b.mantissa << (b.exponent - exponent);
+}
+
+int CompareMagnitudes(const Value& a, const Value& b)
+{
+    if (a.mantissa == 0 || b.mantissa == 0)
+        return a.mantissa == 0 ? (b.mantissa == 0 ? 0 : -1) : 1;
+    if (BinaryExponent(a) != BinaryExponent(b))
+        return BinaryExponent(a) < BinaryExponent(b) ? -1 : 1;
+    Integer ma, mb;
+    long e;
+    Aligned(a, b, ma, mb, e);
+    return ma < mb ? -1 : ma > mb ? 1 : 0;
+}
+
+// ---- number texts ----
+
+struct Digits {
+    bool negative = false;
+    std::string digits; // 15 at most, no trailing zeros
+    int exponent = 0; // the value is 0.d1d2... x 10^exponent
+};
+
+const Integer& TenTo(unsigned n)
+{
+    static const std::array<Integer, 19> powers = [] {
+        std::array<Integer, 19> p;
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    return powers.at(n);
+}
+
+Integer NearestIntegerTiesEven(const Integer& num, const Integer& den)
+{
+    Integer n, r;
+    mp::divide_qr(num, den, n, r);
+    const Integer twice = r << 1;
+    if (twice > den || (twice == den && mp::bit_test(n, 0)))
+        ++n;
+    return n;
+}
+
+Integer NearestIntegerTiesEven(const Value& v)
+{
+    if (v.exponent >= 0)
+        return v.mantissa << v.exponent;
+    const unsigned drop = static_cast<unsigned>(-v.exponent);
+    Integer n = v.mantissa >> drop;
+    if (mp::bit_test(v.mantissa, drop - 1) && (mp::lsb(v.mantissa) < drop - 1 || mp::bit_test(n, 0)))
+        ++n;
+    return n;
+}
+
+// An 18-digit integer n (value = n x 10^(exponent - 18)) rounded half up to 15.
+Digits FifteenDigits(bool negative, const Integer& eighteen, int exponent)
+{
+    Integer fifteen = eighteen / 1000;
+    if (eighteen % 1000 >= 500)
+        ++fifteen;
+    if (fifteen == TenTo(15)) {
+        fifteen = TenTo(14);
+        ++exponent;
+    }
+    Digits d { negative, fifteen.str(), exponent };
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    return d;
+}
+
+// Estimate of floor(log10(m)), off by one at most.
+int DecimalExponentEstimate(long binaryExponent)
+{
+    return static_cast<int>(std::floor(static_cast<double>(binaryExponent) * 0.30102999566398120));
+}
+
+// m x 10^k with the three factors, each step rounded to extended.
+Value ScaledByPowerOfTen(Value m, int k)
+{
+    const int n = std::abs(k);
+    auto apply = [&](int power) { m = k > 0 ? Mul(m, PowerOfTen(power)) : Div(m, PowerOfTen(power)); };
+    if (n % 32 != 0)
+        apply(n % 32);
+    if ((n / 32) % 16 != 0)
+        apply(32 * ((n / 32) % 16));
+    if (n >= 512)
+        apply(512 * (n / 512));
+    return m;
+}
+
+Digits ModelDigits(const Value& v)
+{
+    const Value m = Magnitude(v);
+    int k = 17 - DecimalExponentEstimate(BinaryExponent(m));
+    int direction = 0;
+    for (;;) {
+        const Integer n = NearestIntegerTiesEven(ScaledByPowerOfTen(m, k));
+        const int move = n < TenTo(17) ? 1 : n >= TenTo(18) ? -1 : 0;
+        if (move == 0)
+            return FifteenDigits(v.negative, n, 18 - k);
+        if (direction == -move)
+            throw std::logic_error("no power of ten gives 18 digits");
+        direction = move;
+        k += move;
+    }
+}
+
+Digits ExactDigits(const Value& v)
+{
+    // |v| = num / den, in whole numbers
+    Integer num = v.mantissa, den = 1;
+    if (v.exponent >= 0)
+        num <<= v.exponent;
+    else
+        den <<= -v.exponent;
+    // e = floor(log10 |v|): 10^e <= num / den < 10^(e + 1)
+    int e = DecimalExponentEstimate(BinaryExponent(v));
+    auto scaled = [&](int p, Integer& a, Integer& b) { // a / b = |v| x 10^p
+        a = num;
+        b = den;
+        (p >= 0 ? a : b) *= mp::pow(Integer(10), static_cast<unsigned>(std::abs(p)));
+    };
+    Integer a, b;
+    for (;;) {
+        scaled(-e, a, b);
+        if (a < b)
+            --e;
+        else if (a >= b * 10)
+            ++e;
+        else
+            break;
+    }
+    scaled(17 - e, a, b);
+    Integer n = NearestIntegerTiesEven(a, b);
+    if (n == TenTo(18)) {
+        n = TenTo(17);
+        ++e;
+    }
+    return FifteenDigits(v.negative, n, e + 1);
+}
+
+std::string Compose(const Digits& d, std::string_view separator)
+{
+    std::string text = d.negative ? "-" : "";
+    const int e = d.exponent;
+    if (e >= -3 && e <= 15) {
+        if (e <= 0) {
+            text += "0";
+            text += separator;
+            text += std::string(static_cast<std::size_t>(-e), '0') + d.digits;
+        } else {
+            std::string digits = d.digits;
+            if (digits.size() < static_cast<std::size_t>(e))
+                digits.resize(static_cast<std::size_t>(e), '0');
+            text += digits.substr(0, static_cast<std::size_t>(e));
+            if (digits.size() > static_cast<std::size_t>(e)) {
+                text += separator;
+                text += digits.substr(static_cast<std::size_t>(e));
+            }
+        }
+        return text;
+    }
+    text += d.digits[0];
+    if (d.digits.size() > 1) {
+        text += separator;
+        text += d.digits.substr(1);
+    }
+    text += "E";
+    if (e - 1 < 0)
+        text += "-";
+    text += std::to_string(std::abs(e - 1));
+    return text;
+}
+
+// The first `count` characters of UTF-8 text.
+std::string Characters(const std::string& text, std::size_t count)
+{
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count)
+            break;
+    }
+    return text.substr(0, i);
+}
+
+std::string R1Text(const Row& row, std::string_view separator)
+{
+    const std::string dd = IntegerText(row.r1Entry);
+    const Value& decade = row.decade;
+    auto between = [&](const Value& low, const Value& high) {
+        return Compare(low, decade) < 0 && Compare(decade, high) < 0;
+    };
+    static const Value half = Dyadic(false, 1, -1);
+    static const Value b1 = RoundExtended(Rational(5, 100));
+    static const Value b2 = RoundExtended(Rational(5, 1000));
+    static const Value b3 = RoundExtended(Rational(5, 10000));
+    static const Value b4 = RoundExtended(Rational(5, 100000));
+    if (between(b1, half))
+        return dd.substr(0, 1) + "," + dd.substr(1);
+    if (between(b2, b1))
+        return "0," + dd;
+    if (between(b3, b2))
+        return "0,0" + dd;
+    if (between(b4, b3))
+        return "0,00" + dd;
+    return GeneralText(Mul(Value::Of(row.r1Entry), decade), separator);
+}
+
+const char* const kHeader[4] = { "  R1", "  R2", "  Uout", " Chyba %" };
+const std::string kInputMessage
+    = "Nesprávna hodnota vstupného napätia\n\r" + std::string(18, ' ') + "Zadajte znovu !";
+const std::string kOutputMessage
+    = "Nesprávna hodnota výstupného napätia\n\r" + std::string(19, ' ') + "Zadajte znovu !";
+const char* const kResistiveMessage
+    = "Pri odporovom deliči musí byť \n\rvstupné napätie väčšie ako výstupné !";
+const char* const kFeedbackMessage
+    = "Pri spätnoväzbovom deliči musí byť \n\rreferenčné napätie menšie ako výstupné !";
+const char* const kNoRatioMessage = "Pre zadané napätia sa nedá nájsť\n\rvhodný pomer odporov !";
+
+} // namespace
+
+Value Value::Of(long long integer)
+{
+    return Dyadic(integer < 0, Integer(integer < 0 ? -integer : integer), 0);
+}
+
+Value Value::Infinity(bool negative)
+{
+    Value v;
+    v.infinite = true;
+    v.negative = negative;
+    return v;
+}
+
+Rational Value::Exact() const
+{
+    const Rational m = exponent >= 0 ? Rational(Integer(mantissa << exponent))
+                                     : Rational(mantissa, Integer(Integer(1) << -exponent));
+    return negative ? Rational(-m) : m;
+}
+
+Value FromExtendedBits(ExtendedBits bits)
+{
+    const bool negative = (bits.signExponent & 0x8000) != 0;
+    const long exponent = bits.signExponent & 0x7FFF;
+    if (exponent == 0x7FFF)
+        return Value::Infinity(negative);
+    return Dyadic(negative, Integer(bits.mantissa), (exponent == 0 ? 1 : exponent) - 16383 - 63);
+}
+
+ExtendedBits ToExtendedBits(const Value& value)
+{
+    const std::uint16_t sign = value.negative ? 0x8000 : 0;
+    if (value.infinite)
+        return { static_cast<std::uint16_t>(sign | 0x7FFF), 0x8000'0000'0000'0000ULL };
+    if (value.mantissa == 0)
+        return { sign, 0 };
+    const long binary = BinaryExponent(value);
+    const long e = std::max(binary, kExtended.minExponent);
+    const Integer mantissa = ScaledInteger(value, 63 - e);
+    const long biased = binary < kExtended.minExponent ? 0 : e + 16383;
+    if (Msb(mantissa) > 63 || biased >= 0x7FFF)
+        throw std::logic_error("value is not of the extended format");
+    return { static_cast<std::uint16_t>(sign | biased), static_cast<std::uint64_t>(mantissa) };
+}
+
+Value FromSingleBits(std::uint32_t bits)
+{
+    const bool negative = (bits & 0x8000'0000U) != 0;
+    const long exponent = (bits >> 23) & 0xFF;
+    std::uint32_t fraction = bits & 0x7F'FFFFU;
+    if (exponent == 0xFF)
+        return Value::Infinity(negative);
+    if (exponent != 0)
+        fraction |= 0x80'0000U;
+    return Dyadic(negative, Integer(fraction), (exponent == 0 ? 1 : exponent) - 127 - 23);
+}
+
+std::uint32_t ToSingleBits(const Value& value)
+{
+    const std::uint32_t sign = value.negative ? 0x8000'0000U : 0;
+    if (value.infinite)
+        return sign | 0x7F80'0000U;
+    if (value.mantissa == 0)
+        return sign;
+    const long binary = BinaryExponent(value);
+    const long e = std::max(binary, kSingle.minExponent);
+    const Integer mantissa = ScaledInteger(value, 23 - e);
+    if (Msb(mantissa) > 23 || binary > kSingle.maxExponent)
+        throw std::logic_error("value is not of the single format");
+    const std::uint32_t biased = binary < kSingle.minExponent ? 0 : static_cast<std::uint32_t>(e + 127);
+    return sign | (biased << 23) | (static_cast<std::uint32_t>(mantissa) & 0x7F'FFFFU);
+}
+
+const char* FaultText(FaultKind kind)
+{
+    switch (kind) {
+    case FaultKind::DivisionByZero:
+        return "Floating point division by zero";
+    case FaultKind::InvalidOperation:
+        return "Invalid floating point operation";
+    case FaultKind::Overflow:
+        return "Floating point overflow";
+    }
+    return "";
+}
+
+Value RoundExtended(const Value& exact)
+{
+    return Round(exact, kExtended);
+}
+
+Value RoundExtended(const Rational& exact)
+{
+    if (exact == 0)
+        return Zero(false);
+    return RoundQuotient(exact < 0, mp::abs(mp::numerator(exact)), mp::denominator(exact), 0, kExtended);
+}
+
+Value RoundSingle(const Value& exact)
+{
+    return Round(exact, kSingle);
+}
+
+Value Add(const Value& a, const Value& b)
+{
+    if (a.infinite || b.infinite) {
+        if (a.infinite && b.infinite && a.negative != b.negative)
+            throw Fault { FaultKind::InvalidOperation };
+        return Value::Infinity(a.infinite ? a.negative : b.negative);
+    }
+    if (a.mantissa == 0 && b.mantissa == 0)
+        return Zero(a.negative && b.negative);
+    Integer ma, mb;
+    long e;
+    Aligned(a, b, ma, mb, e);
+    if (a.negative == b.negative)
+        return Checked(Dyadic(a.negative, ma + mb, e), true);
+    if (ma == mb)
+        return Zero(false);
+    return ma > mb ? Checked(Dyadic(a.negative, ma - mb, e), true)
+                   : Checked(Dyadic(b.negative, mb - ma, e), true);
+}
+
+Value Sub(const Value& a, const Value& b)
+{
+    return Add(a, Negated(b));
+}
+
+Value Mul(const Value& a, const Value& b)
+{
+    const bool negative = a.negative != b.negative;
+    if (a.infinite || b.infinite) {
+        if (a.IsZero() || b.IsZero())
+            throw Fault { FaultKind::InvalidOperation };
+        return Value::Infinity(negative);
+    }
+    if (a.mantissa == 0 || b.mantissa == 0)
+        return Zero(negative);
+    return Checked(Dyadic(negative, a.mantissa * b.mantissa, a.exponent + b.exponent), true);
+}
+
+Value Div(const Value& a, const Value& b)
+{
+    const bool negative = a.negative != b.negative;
+    if (a.infinite && b.infinite)
+        throw Fault { FaultKind::InvalidOperation };
+    if (a.infinite)
+        return Value::Infinity(negative);
+    if (b.infinite)
+        return Zero(negative);
+    if (b.mantissa == 0) {
+        if (a.mantissa == 0)
+            throw Fault { FaultKind::InvalidOperation };
+        throw Fault { FaultKind::DivisionByZero };
+    }
+    if (a.mantissa == 0)
+        return Zero(negative);
+    // The exact quotient, rounded once.
+    const Value q = RoundQuotient(negative, a.mantissa, b.mantissa, a.exponent - b.exponent, kExtended);
+    if (q.infinite)
+        throw Fault { FaultKind::Overflow };
+    return q;
+}
+
+Value Store(const Value& extended)
+{
+    Value stored = RoundSingle(extended);
+    if (!extended.infinite && stored.infinite)
+        throw Fault { FaultKind::Overflow };
+    return stored;
+}
+
+int Compare(const Value& a, const Value& b)
+{
+    auto rank = [](const Value& v) {
+        return v.infinite ? (v.negative ? -2 : 2) : v.mantissa == 0 ? 0 : v.negative ? -1 : 1;
+    };
+    if (rank(a) != rank(b))
+        return rank(a) < rank(b) ? -1 : 1;
+    if (a.infinite || a.mantissa == 0)
+        return 0;
+    const int magnitudes = CompareMagnitudes(a, b);
+    return a.negative ? -magnitudes : magnitudes;
+}
+
+Value PowerOfTen(int n)
+{
+    // Every factor that a power below 5120 needs, and the small powers.
+    static const std::vector<std::pair<int, Value>> table = [] {
+        std::vector<std::pair<int, Value>> t;
+        std::vector<int> powers;
+        for (int i = 0; i < 32; ++i)
+            powers.push_back(i);
+        for (int i = 1; i < 16; ++i)
+            powers.push_back(32 * i);
+        for (int i = 1; i < 10; ++i)
+            powers.push_back(512 * i);
+        for (int p : powers)
+            t.emplace_back(p, RoundExtended(Rational(mp::pow(Integer(10), static_cast<unsigned>(p)))));
+        return t;
+    }();
+    for (const auto& [p, v] : table)
+        if (p == n)
+            return v;
+    return RoundExtended(Rational(mp::pow(Integer(10), static_cast<unsigned>(n))));
+}
+
+std::string GeneralText(const Value& extended, std::string_view separator)
+{
+    if (extended.infinite)
+        return "INF";
+    if (extended.mantissa == 0)
+        return "0";
+    return Compose(ModelDigits(extended), separator);
+}
+
+std::string ExactExpansionText(const Value& extended, std::string_view separator)
+{
+    if (extended.infinite)
+        return "INF";
+    if (extended.mantissa == 0)
+        return "0";
+    return Compose(ExactDigits(extended), separator);
+}
+
+std::string ShortText(const Value& single, std::string_view separator)
+{
+    if (single.infinite)
+        return single.negative ? "-INF" : "INF";
+    if (single.mantissa == 0)
+        return "0";
+    const Digits d = ModelDigits(single);
+    const int integerWidth = (d.negative ? 1 : 0) + std::max(d.exponent, 1);
+    if (d.exponent >= -3 && d.exponent <= 15 && integerWidth <= 6)
+        return Characters(Compose(d, separator), 6);
+    const std::string exponent
+        = "E" + std::string(d.exponent - 1 < 0 ? "-" : "") + std::to_string(std::abs(d.exponent - 1));
+    std::string mantissa = d.negative ? "-" : "";
+    mantissa += d.digits[0];
+    if (d.digits.size() > 1) {
+        mantissa += separator;
+        mantissa += d.digits.substr(1);
+    }
+    std::string cut = Characters(mantissa, 8 - exponent.size());
+    const std::size_t point = cut.find(separator);
+    if (point != std::string::npos) {
+        while (cut.size() > point + separator.size() && cut.back() == '0')
+            cut.pop_back();
+        if (cut.size() == point + separator.size())
+            cut.resize(point);
+    }
+    return cut + exponent;
+}
+
+std::string IntegerText(long long value)
+{
+    return std::to_string(value);
+}
+
+std::string FirstCommaAsPoint(std::string_view text)
+{
+    std::string copy(text);
+    if (const std::size_t comma = copy.find(','); comma != std::string::npos)
+        copy[comma] = '.';
+    return copy;
+}
+
+Conversion Convert(std::string_view text)
+{
+    std::size_t i = 0;
+    auto digit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    Value gathered = Value::Of(0);
+    auto gather = [&] {
+        gathered = Add(Mul(gathered, Value::Of(10)), Value::Of(text[i] - '0'));
+        ++i;
+    };
+    const Conversion refused { false, gathered };
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i == text.size())
+        return refused;
+    long long fractionDigits = 0;
+    while (digit())
+        gather();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (digit()) {
+            gather();
+            ++fractionDigits;
+        }
+    }
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        if (!digit())
+            return { false, gathered };
+        while (digit())
+            exponent = std::min(exponent * 10 + (text[i++] - '0'), 1'000'000'000'000LL);
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return { false, gathered };
+    const long long p = exponent - fractionDigits;
+    Value value;
+    if (p >= 5120)
+        value = Value::Infinity(false);
+    else if (p <= -5120)
+        value = Value::Of(0);
+    else
+        value = ScaledByPowerOfTen(gathered, static_cast<int>(p));
+    return { true, negative ? Negated(value) : value };
+}
+
+std::string Sheet::Text(int column, int row) const
+{
+    if (row == 0)
+        return header.at(column);
+    const std::optional<Row>& r = rows.at(row - 1);
+    if (!r)
+        return "";
+    switch (column) {
+    case 0:
+        return R1Text(*r, r->separator);
+    case 1:
+        return IntegerText(r->r2);
+    case 2:
+        return ShortText(r->uout, r->separator);
+    default:
+        return ShortText(r->error, r->separator);
+    }
+}
+
+void Model::LoadE24()
+{
+    state.E24
+        = { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91 };
+}
+
+void Model::Fill(FillRecord& record)
+{
+    State& s = state;
+    const Value ten = Value::Of(10);
+    record.faultRow = 0;
+    s.NormShift = s.RatioShift;
+    s.Decade = Value::Of(1);
+    while (s.NormShift >= 24) {
+        s.NormShift -= 24;
+        s.Decade = Store(Mul(s.Decade, ten));
+    }
+    while (s.NormShift < 0) {
+        s.NormShift += 24;
+        s.Decade = Store(Div(s.Decade, ten));
+    }
+    int r1Index = s.NormShift;
+    for (int row = 0; row < 24; ++row) {
+        record.faultRow = row + 1;
+        const Value r2 = Value::Of(s.E24[row]);
+        const Value r1 = Mul(Value::Of(s.E24[r1Index]), s.Decade);
+        Value uoutCalc;
+        if (s.DividerKind == 1) {
+            const Value top = Mul(r2, s.Uin);
+            const Value sum = Add(r1, r2);
+            uoutCalc = Store(Div(top, sum));
+        } else {
+            const Value sum = Add(r1, r2);
+            const Value top = Mul(sum, s.Uin);
+            uoutCalc = Store(Div(top, r2));
+        }
+        const Value ratio = Div(uoutCalc, s.Uout);
+        const Value percent = Mul(ratio, Value::Of(100));
+        const Value errorPct = Store(Sub(percent, Value::Of(100)));
+        const Row written { s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, separator };
+        sheet.rows[row] = written;
+        record.written[row] = written;
+        if (Compare(errorPct, s.MaxError) > 0)
+            s.MaxError = errorPct;
+        if (Compare(errorPct, s.MinError) < 0)
+            s.MinError = errorPct;
+        if (++r1Index == 24) {
+            r1Index = 0;
+            s.Decade = Store(Mul(s.Decade, ten));
+        }
+    }
+}
+
+FillRecord Model::FillTable()
+{
+    FillRecord record;
+    record.before = state;
+    try {
+        Fill(record);
+    } catch (const Fault& f) {
+        record.fault = f.kind;
+    }
+    record.after = state;
+    return record;
+}
+
+Outcome Model::Compute(std::string_view uinText, std::string_view uoutText, bool resistive)
+{
+    Outcome out;
+    auto say = [&](std::string text, bool focusUin) {
+        out.message = std::move(text);
+        out.messageFocusUin = focusUin;
+        return out;
+    };
+    try {
+        const Conversion uin = Convert(FirstCommaAsPoint(uinText));
+        state.Uin = Store(uin.value);
+        if (!uin.accepted)
+            return say(kInputMessage, true);
+        const Conversion uout = Convert(FirstCommaAsPoint(uoutText));
+        state.Uout = Store(uout.value);
+        if (!uout.accepted)
+            return say(kOutputMessage, false);
+    } catch (const Fault& f) {
+        out.fault = f.kind;
+        return out;
+    }
+    state.RatioShift = state.LastShift = state.EarlierShift = 1;
+    state.Searching = 1;
+    state.DividerKind = resistive ? 1 : 2;
+    if (state.DividerKind == 1 && !(Compare(state.Uin, state.Uout) >= 0))
+        return say(kResistiveMessage, true);
+    if (state.DividerKind == 2 && Compare(state.Uin, state.Uout) > 0)
+        return say(kFeedbackMessage, true);
+    for (int column = 0; column < 4; ++column)
+        sheet.header[column] = kHeader[column];
+    const Value zero = Value::Of(0);
+    while (state.Searching != 0) {
+        state.MaxError = Value::Of(-100);
+        state.MinError = Value::Of(100);
+        out.fills.push_back(FillTable());
+        if (out.fills.back().fault) {
+            out.fault = out.fills.back().fault;
+            return out;
+        }
+        const std::int32_t filled = state.RatioShift;
+        const std::int32_t d = 2 * state.DividerKind - 3;
+        if (Compare(state.MaxError, zero) < 0)
+            state.RatioShift += d;
+        if (Compare(state.MinError, zero) > 0)
+            state.RatioShift -= d;
+        if (state.EarlierShift == state.RatioShift)
+            state.Searching = 0;
+        else if (Compare(state.MaxError, zero) >= 0 && Compare(state.MinError, zero) <= 0)
+            state.Searching = 0;
+        state.EarlierShift = state.LastShift;
+        state.LastShift = state.RatioShift;
+        out.enableStepping = out.focusGrid = true;
+        // Below a Decade of zero every table is the same: the search would never end.
+        if (state.Searching != 0 && state.Decade.IsZero() && state.RatioShift < filled) {
+            state.Searching = 0;
+            return say(kNoRatioMessage, true);
+        }
+    }
+    return out;
+}
+
+Outcome Model::StepRatio(int step)
+{
+    Outcome out;
+    state.RatioShift += step;
+    out.fills.push_back(FillTable());
+    // The buttons are already enabled: a step only moves the focus.
+    if (out.fills.back().fault)
+        out.fault = out.fills.back().fault;
+    else
+        out.focusGrid = true;
+    return out;
+}
+
+} // namespace vantimo::reference
