@@ -1,5 +1,7 @@
 #include "forms/Unit1.h"
 
+#include <limits>
+
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -20,6 +22,15 @@ namespace {
 const QString kInputCaption = QStringLiteral("   Vstupné napätie :");
 const QString kReferenceCaption = QStringLiteral("Referenčné napätie :");
 constexpr QRect kDrawingPlace{288, 152, 97, 105};
+
+// The fields take text of any length, as the calculation reads it whole;
+// Qt's default limit would silently cut a long pasted text at 32,767.
+QLineEdit* NewField(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* field = Place(new QLineEdit(parent), name, geometry);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
 
 QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
@@ -80,8 +91,8 @@ void TForm1::CreateControls()
     Image2 = Place(new Drawing(QStringLiteral(":/feedback_divider.xpm"), this), "Image2", kDrawingPlace);
     Image2->hide();
     Bevel2 = Place(new Bevel(this), "Bevel2", {282, 144, 110, 121});
-    eUin = Place(new QLineEdit(this), "eUin", {248, 8, 49, 21});
-    eUout = Place(new QLineEdit(this), "eUout", {248, 32, 49, 21});
+    eUin = NewField(this, "eUin", {248, 8, 49, 21});
+    eUout = NewField(this, "eUout", {248, 32, 49, 21});
     Button1 = NewButton(this, "Button1", {312, 16, 73, 25}, QStringLiteral("Spočítať"));
     rb1 = Place(new QRadioButton(QStringLiteral("Odporový delič"), this), "rb1", {8, 8, 113, 17});
     rb1->setChecked(true);
