@@ -79,7 +79,7 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-// In the order of the stored layout, which is also the stacking order.
+// Back to front: each control is drawn over the ones created before it.
 void TForm1::CreateControls()
 {
     Bevel1 = Place(new Bevel(this), "Bevel1", {0, 0, 393, 57});

@@ -1,5 +1,7 @@
-// The small pieces that make Qt's widgets behave like the controls the main
-// window was laid out with.
+// The small pieces both windows are built from: a named control in its fixed
+// place, the etched frame, the circuit drawings, and the few behaviours the
+// program adds to Qt's widgets (self-sizing labels, fields that select their
+// text when a handler focuses them, buttons that Enter presses).
 #pragma once
 
 #include <QLabel>
@@ -11,7 +13,8 @@ class QPushButton;
 
 namespace vantimo {
 
-// Names a control as the layout does (its objectName) and puts it in place.
+// Names a control (its objectName, by which the tests find it) and puts it
+// at its fixed place: the windows have no layout managers.
 template<class Control>
 Control* Place(Control* control, const char* name, QRect geometry)
 {
