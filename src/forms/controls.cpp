@@ -1,9 +1,5 @@
 #include "forms/controls.h"
 
-#include <vector>
-
-#include <QFile>
-#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -20,24 +16,7 @@ void Bevel::paintEvent(QPaintEvent*)
     painter.drawRect(edge.translated(1, 1));
 }
 
-QPixmap XpmBitmap(const QString& resource)
-{
-    QFile file(resource);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
-    std::vector<QByteArray> lines;
-    for (qsizetype quote = text.indexOf('"', text.indexOf('{')); quote >= 0;) {
-        const qsizetype end = text.indexOf('"', quote + 1);
-        lines.push_back(text.mid(quote + 1, end - quote - 1));
-        quote = text.indexOf('"', end + 1);
-    }
-    std::vector<const char*> rows;
-    for (const QByteArray& line : lines)
-        rows.push_back(line.constData());
-    return QPixmap::fromImage(QImage(rows.data()));
-}
-
-Drawing::Drawing(const QString& resource, QWidget* parent) : QLabel(parent), resource_(resource)
+Drawing::Drawing(const char* const* xpm, QWidget* parent) : QLabel(parent), xpm_(xpm)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -45,7 +24,7 @@ Drawing::Drawing(const QString& resource, QWidget* parent) : QLabel(parent), res
 void Drawing::showEvent(QShowEvent* event)
 {
     if (pixmap().isNull())
-        setPixmap(XpmBitmap(resource_));
+        setPixmap(QPixmap(xpm_));
     QLabel::showEvent(event);
 }
 

@@ -35,10 +35,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// An embedded XPM, handed straight to Qt's XPM reader: going through
-// QImageReader would load every image-format plugin at start-up.
-QPixmap XpmBitmap(const QString& resource);
-
 // A circuit drawing, unscaled at the top-left corner (the blank right-most
 // bitmap columns fall outside the control), white drawn transparent. It is
 // decoded when first shown: start-up shows only one of the two.
@@ -46,13 +42,14 @@ class Drawing : public QLabel {
     Q_OBJECT
 
 public:
-    Drawing(const QString& resource, QWidget* parent);
+    // An XPM compiled into the program.
+    Drawing(const char* const* xpm, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString resource_;
+    const char* const* xpm_;
 };
 
 // A label that sizes itself to its caption; its left and top edges stay.
