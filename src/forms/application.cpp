@@ -13,9 +13,7 @@ QFont FormFont()
 {
     const QString designed = QStringLiteral("MS Sans Serif");
     // Liberation Sans is a little wider, yet every caption still fits.
-    QFont font(QFontDatabase::families().contains(designed, Qt::CaseInsensitive)
-                   ? designed
-                   : QStringLiteral("Liberation Sans"));
+    QFont font(QFontDatabase::hasFamily(designed) ? designed : QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
