@@ -145,7 +145,22 @@ void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         calc.SetDecimalSeparator(SystemDecimalSeparator());
+    if (event->type() == QEvent::FontChange) {  // the children have the new font already
+        SetAutoSizedCaption(Label1, Label1->text());
+        SetAutoSizedCaption(Label2, Label2->text());
+    }
     QWidget::changeEvent(event);
+}
+
+bool TForm1::CaptionsFit(const QFont& font) const
+{
+    if (!CaptionFits(*Label1, kInputCaption, font) || !CaptionFits(*Label1, kReferenceCaption, font))
+        return false;
+    const QWidget* const captioned[] = {Label2, rb1, rb2, Button1, Button2, Button3, Button4, Button5};
+    for (const QWidget* control : captioned)
+        if (!CaptionFits(*control, control->property("text").toString(), font))
+            return false;
+    return true;
 }
 
 void TForm1::rb1Click()

@@ -1,8 +1,11 @@
 #include "forms/controls.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 
 namespace vantimo {
 
@@ -32,6 +35,34 @@ void SetAutoSizedCaption(QLabel* label, const QString& caption)
 {
     label->setText(caption);
     label->resize(label->sizeHint());
+}
+
+bool CaptionFits(const QWidget& control, const QString& caption, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(caption);
+    const QStyle* style = control.style();
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control);
+        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;  // as Qt spaces it
+        return margins + glyph + width <= control.width();
+    }
+    if (qobject_cast<const QRadioButton*>(&control)) {
+        const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control)
+                              + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
+        return indicator + width <= control.width();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (const QWidget* field = label->buddy())
+            return label->x() + width < field->x();
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            const QRect wrapped(0, 0, room.width(), QWIDGETSIZE_MAX);
+            return metrics.boundingRect(wrapped, Qt::TextWordWrap, caption).height() <= room.height();
+        }
+        return width <= room.width() && metrics.height() <= room.height();
+    }
+    return true;
 }
 
 void FocusAndSelectAll(QLineEdit* field)

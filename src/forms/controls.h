@@ -55,6 +55,12 @@ private:
 // A label that sizes itself to its caption; its left and top edges stay.
 void SetAutoSizedCaption(QLabel* label, const QString& caption);
 
+// Whether the caption shows whole in the control with that font: a push
+// button's beside its glyph inside the button's margins, a radio button's
+// right of its indicator, a self-sizing label's before the field it names
+// (its buddy), any other label's inside its fixed size, wrapped if it wraps.
+bool CaptionFits(const QWidget& control, const QString& caption, const QFont& font);
+
 // Qt selects an edit field's text when the field is tabbed into, not when a
 // handler moves the focus there; this does both.
 void FocusAndSelectAll(QLineEdit* field);
