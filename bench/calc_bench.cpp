@@ -24,13 +24,14 @@
 
 #include "calc/calculation.h"
 #include "calc/conversion.h"
+#include "calc/fill_steps.h"
 
 namespace {
 
 using vantimo::ArithmeticFault;
 using vantimo::Calculation;
 using vantimo::CalculationState;
-namespace checked = vantimo::checked;
+
 
 struct RequestCase {
     const char* name;
@@ -70,9 +71,9 @@ std::size_t ReadWholeSheet(const Calculation& calc)
 // dropping each row's numbers instead of writing them to the sheet.
 void FillNumbers(CalculationState& s)
 {
-    std::uint8_t r1Index = vantimo::ReduceShift(s);
+    std::uint8_t r1Index = vantimo::fill_steps::ReduceShift(s);
     for (int row = 0; row < 24; ++row)
-        vantimo::FinishPair(s, vantimo::ComputePair(s, row, r1Index).error, r1Index);
+        vantimo::fill_steps::FinishPair(s, vantimo::fill_steps::ComputePair(s, row, r1Index, {}).error, r1Index);
 }
 
 struct FloorResult {
@@ -87,9 +88,9 @@ FloorResult RequestNumbers(CalculationState& s, const RequestCase& c)
     FloorResult result;
     try {
         const auto in = vantimo::ConvertNumber(vantimo::WithFirstCommaAsPoint(c.uin));
-        s.Uin = checked::Store(in.value);
+        s.Uin = in.value.ToSingle();
         const auto out = vantimo::ConvertNumber(vantimo::WithFirstCommaAsPoint(c.uout));
-        s.Uout = checked::Store(out.value);
+        s.Uout = out.value.ToSingle();
         s.RatioShift = s.LastShift = s.EarlierShift = 1;
         s.Searching = 1;
         s.DividerKind = c.resistive ? 1 : 2;
@@ -98,7 +99,7 @@ FloorResult RequestNumbers(CalculationState& s, const RequestCase& c)
             s.MaxError = -100;
             s.MinError = 100;
             FillNumbers(s);
-            vantimo::FinishSearchPass(s);
+            vantimo::fill_steps::FinishSearchPass(s);
         }
     } catch (const ArithmeticFault&) {
         result.faulted = true;

@@ -8,8 +8,13 @@
 // person could see. Mapping alone is too early: the window is still blank.
 // Each program then idles for a moment, so that work done right after the
 // first frame counts too, and is ended; its peak resident set comes from wait4.
+//
+// Given arguments for the program, it also times the program's command line
+// with them, from fork to exit, without a display, in the same alternation,
+// beside the program's start-up to its first frame.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -34,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kIdleAfterFirstFrame = std::chrono::milliseconds(300);
 constexpr auto kGiveUp = std::chrono::seconds(20);
 constexpr double kTarget = 1.2;
+// The command line opens no window, so it must take a fraction of the start-up.
+constexpr double kCommandLineTarget = 0.5;
 
 struct Sample {
     double milliseconds;
@@ -137,6 +144,33 @@ std::optional<Sample> RunOnce(FrameWatch& watch, const std::string& program)
                   cpu(usage.ru_utime) + cpu(usage.ru_stime), usage.ru_maxrss};
 }
 
+// The whole run, output to /dev/null; nullopt unless it exits with 0.
+std::optional<double> RunCommandLine(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        unsetenv("DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto end = Clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "startup_bench: the command line of %s failed\n", program.c_str());
+        return std::nullopt;
+    }
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -175,14 +209,16 @@ bool PrintRow(const char* what, double bare, double program, bool targeted)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: startup_bench RUNS BARE_PROGRAM PROGRAM\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: startup_bench RUNS BARE_PROGRAM PROGRAM [COMMAND_LINE_ARGUMENT...]\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     const std::string programs[2] = {argv[2], argv[3]};
+    const std::vector<std::string> commandLine(argv + 4, argv + argc);
     FrameWatch watch;
     std::vector<Sample> samples[2];
+    std::vector<double> commandLineTimes;
     // One unmeasured run each fills the file cache; then they alternate, so a
     // slow moment of the machine falls on both alike.
     for (int run = -1; run < runs; ++run) {
@@ -193,6 +229,13 @@ int main(int argc, char** argv)
             if (run >= 0)
                 samples[p].push_back(*sample);
         }
+        if (commandLine.empty())
+            continue;
+        const auto time = RunCommandLine(programs[1], commandLine);
+        if (!time)
+            return 1;
+        if (run >= 0)
+            commandLineTimes.push_back(*time);
     }
     const Medians bare = MediansOf(samples[0]);
     const Medians program = MediansOf(samples[1]);
@@ -202,5 +245,18 @@ int main(int argc, char** argv)
     bool met = PrintRow("start-up to first frame (ms)", bare.milliseconds, program.milliseconds, true);
     met = PrintRow("peak resident set (MiB)", bare.peakMib, program.peakMib, true) && met;
     PrintRow("CPU time of the run (ms)", bare.cpuMilliseconds, program.cpuMilliseconds, false);
+    if (!commandLine.empty()) {
+        std::string arguments;
+        for (const std::string& argument : commandLine)
+            arguments += " " + argument;
+        const double whole = Median(commandLineTimes);
+        const double ratio = whole / program.milliseconds;
+        const bool fast = ratio <= kCommandLineTarget;
+        std::printf("\n%-30s %12s %12s %7s  target <= %.1fx\n", ("command line" + arguments).c_str(), "window",
+                    "command line", "ratio", kCommandLineTarget);
+        std::printf("%-30s %12.2f %12.2f %7.3f  %s\n", "first frame / whole run (ms)", program.milliseconds,
+                    whole, ratio, fast ? "met" : "MISSED");
+        met = met && fast;
+    }
     return met ? 0 : 1;
 }

@@ -1,6 +1,8 @@
-// The main block: the application, its two windows, the message loop.
+// The main block: the command line when there are arguments, otherwise the
+// application, its two windows and the message loop.
 #include <QApplication>
 
+#include "cli/commandline.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/application.h"
@@ -15,6 +17,12 @@ vantimo::TForm2* Form2 = nullptr;
 
 int main(int argc, char* argv[])
 {
+    // Before any GUI object: the command line needs no display at all.
+    if (argc > 1)
+        return vantimo::RunCommandLine(argc, argv);
+    if (!vantimo::CanOpenWindow())
+        return vantimo::ReportNoDisplay();  // Qt would abort
+
     QApplication app(argc, argv);
     vantimo::SetUpApplication(app);
 

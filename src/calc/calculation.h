@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calc/checked.h"
+#include "calc/extended.h"
 #include "calc/numbertext.h"
 #include "calc/sheet.h"
 
@@ -49,19 +49,6 @@ struct Outcome {
     std::optional<Message> message;
     std::optional<Fault> fault;
 };
-
-// The steps of a table fill and of a search pass, in the order that FillTable
-// and the search run them. The benchmark's arithmetic floor runs them too.
-
-// NormShift and Decade for RatioShift; returns the first row's R1 index.
-std::uint8_t ReduceShift(CalculationState& s);
-// One pair row's numbers (its separator left as the default).
-PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1Index);
-// After a row is written: the extremes, then the next R1 index with the carry.
-void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index);
-// After a pass's fill: the shift's move, the stop tests and the shift history.
-// True when the pass ends a search that could never stop by itself.
-bool FinishSearchPass(CalculationState& s);
 
 class Calculation {
 public:

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
-#include "calc/checked.h"
 #include "calc/powers.h"
 
 namespace vantimo {
@@ -60,11 +58,11 @@ Conversion ConvertNumber(std::string_view text)
     if (in.atEnd())
         return refused;
 
-    long double& gathered = refused.value;
+    Extended& gathered = refused.value;
     std::int64_t fractionDigits = 0;
     const auto gatherDigits = [&](std::int64_t* count) {
         for (; in.digit(); in.next()) {
-            gathered = checked::Add(checked::Mul(gathered, 10), in.digitValue());
+            gathered = gathered * 10 + in.digitValue();
             if (count)
                 *count = Saturated(*count + 1);
         }
@@ -89,9 +87,9 @@ Conversion ConvertNumber(std::string_view text)
         return refused;
 
     const std::int64_t power = exponent - fractionDigits;
-    long double value;
+    Extended value;
     if (power >= kPowerLimit)
-        value = std::numeric_limits<long double>::infinity();
+        value = Extended::Infinity();
     else if (power <= -kPowerLimit)
         value = 0;
     else

@@ -8,13 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "calc/extended.h"
+
 namespace vantimo {
 
 struct Conversion {
     bool accepted = false;
     // An accepted text's value; for a refused text, the whole number of the
     // digits read before the offending character, without sign or scaling.
-    long double value = 0;
+    Extended value;
 };
 
 // The first comma becomes a full stop; later commas stay.

@@ -1,7 +1,6 @@
 #include "calc/numbertext.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "calc/powers.h"
 
@@ -11,6 +10,8 @@ namespace {
 constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen15 = 1'000'000'000'000'000ULL;
+constexpr std::int64_t kLog10Of2Times2To32 = 1'292'913'986;  // floor(log10(2) * 2^32)
+constexpr Extended kTwoTo62 = Extended::FromBits({0x8000000000000000ULL, 16383 + 62});
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -34,17 +35,25 @@ std::string_view CharacterPrefix(std::string_view text, std::size_t count)
 }
 
 // The magnitude brought to 18 significant digits, x ~ n * 10^(exponent - 18).
-std::uint64_t EighteenDigits(long double magnitude, int& exponent)
+std::uint64_t EighteenDigits(Extended magnitude, int& exponent)
 {
-    exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    // floor(log10(2^e)) + 1 for the binary exponent e: the scaled value then
+    // lies in [10^17, 2 * 10^18), so at most one step up follows.
+    exponent = static_cast<int>((static_cast<std::int64_t>(magnitude.Ilogb()) * kLog10Of2Times2To32) >> 32) + 1;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const long double scaled = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
-        if (scaled >= static_cast<long double>(kTen18))
+        const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
+        if (!(scaled < kTwoTo62)) {
+            ++exponent;  // not reached: the estimate is never that far off
+            continue;
+        }
+        // Ties to even, as the default rounding mode rounds.
+        const auto n = static_cast<std::uint64_t>(scaled.ToInt64());
+        if (n >= kTen18)
             ++exponent;
-        else if (scaled < static_cast<long double>(kTen17))
+        else if (n < kTen17)
             --exponent;
         else
-            return static_cast<std::uint64_t>(scaled);
+            return n;
     }
     return kTen17;  // not reached for finite non-zero values
 }
@@ -58,7 +67,12 @@ void AppendScientific(std::string& text, const DecimalDigits& d, std::string_vie
     }
 }
 
-std::string ExponentText(int exponent) { return "E" + IntegerText(exponent); }
+std::string ExponentText(int exponent)
+{
+    char buffer[16] = {'E'};
+    const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, exponent).ptr;
+    return std::string(buffer, end);
+}
 
 }  // namespace
 
@@ -74,18 +88,22 @@ DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
     return separator;
 }
 
-DecimalDigits Decompose(long double value)
+DecimalDigits Decompose(Extended value)
 {
     DecimalDigits d;
+    if (value.IsNan()) {
+        d.kind = DecimalDigits::Kind::NotANumber;
+        return d;
+    }
     if (value == 0)
         return d;
-    d.negative = std::signbit(value);
-    if (std::isinf(value)) {
+    d.negative = value.SignBit();
+    if (value.IsInf()) {
         d.kind = DecimalDigits::Kind::Infinite;
         return d;
     }
     d.kind = DecimalDigits::Kind::Finite;
-    const std::uint64_t n = EighteenDigits(std::fabs(value), d.exponent);
+    const std::uint64_t n = EighteenDigits(value.Abs(), d.exponent);
     // Half up on the 16th digit; a carry out of the first digit leaves 1.
     std::uint64_t q = n / 1000 + (n % 1000 >= 500 ? 1 : 0);
     if (q == kTen15) {
@@ -99,7 +117,7 @@ DecimalDigits Decompose(long double value)
     return d;
 }
 
-std::string GeneralText(long double value, const DecimalSeparator& separator)
+std::string GeneralText(Extended value, const DecimalSeparator& separator)
 {
     return GeneralText(Decompose(value), separator);
 }
@@ -109,6 +127,7 @@ std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separato
     switch (d.kind) {
     case DecimalDigits::Kind::Zero: return "0";
     case DecimalDigits::Kind::Infinite: return "INF";
+    case DecimalDigits::Kind::NotANumber: return "NAN";
     case DecimalDigits::Kind::Finite: break;
     }
     std::string text = d.negative ? "-" : "";
@@ -135,6 +154,8 @@ std::string ShortText(float value, const DecimalSeparator& separator)
     const DecimalDigits d = Decompose(value);
     if (d.kind == DecimalDigits::Kind::Infinite)
         return d.negative ? "-INF" : "INF";
+    if (d.kind == DecimalDigits::Kind::NotANumber)
+        return "NAN";
     const int integerWidth = (d.negative ? 1 : 0) + (d.exponent > 0 ? d.exponent : 1);
     if (d.kind == DecimalDigits::Kind::Zero || (d.fixed() && integerWidth <= 6))
         return std::string(CharacterPrefix(GeneralText(d, separator), 6));

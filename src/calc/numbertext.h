@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/extended.h"
+
 namespace vantimo {
 
 // One character of text, kept as its UTF-8 bytes.
@@ -27,7 +29,7 @@ private:
 
 // A value rounded to 15 significant digits: 0.d1d2d3... x 10^exponent.
 struct DecimalDigits {
-    enum class Kind { Zero, Infinite, Finite };
+    enum class Kind { Zero, Infinite, NotANumber, Finite };
     Kind kind = Kind::Zero;
     bool negative = false;
     std::string digits;  // no trailing zeros; empty unless Finite
@@ -37,10 +39,11 @@ struct DecimalDigits {
     bool fixed() const { return exponent >= -3 && exponent <= 15; }
 };
 
-DecimalDigits Decompose(long double value);
+DecimalDigits Decompose(Extended value);
 
-// "0" for both zeros, "INF" for both infinities, otherwise the 15-digit text.
-std::string GeneralText(long double value, const DecimalSeparator& separator);
+// "0" for both zeros, "INF" for both infinities, "NAN" for every NaN,
+// otherwise the 15-digit text.
+std::string GeneralText(Extended value, const DecimalSeparator& separator);
 std::string GeneralText(const DecimalDigits& digits, const DecimalSeparator& separator);
 
 // The text of the output and deviation columns: at most six characters where

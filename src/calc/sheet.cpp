@@ -7,16 +7,16 @@ namespace vantimo {
 std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator)
 {
     const std::string dd = IntegerText(entry);
-    const long double d = decade;
-    if (0.05L < d && d < 0.5F)
+    const Extended d = decade;
+    if (kR1Bounds[0] < d && d < 0.5F)
         return std::string{dd[0], ',', dd[1]};
-    if (0.005L < d && d < 0.05L)
+    if (kR1Bounds[1] < d && d < kR1Bounds[0])
         return "0," + dd;
-    if (0.0005L < d && d < 0.005L)
+    if (kR1Bounds[2] < d && d < kR1Bounds[1])
         return "0,0" + dd;
-    if (0.00005L < d && d < 0.0005L)
+    if (kR1Bounds[3] < d && d < kR1Bounds[2])
         return "0,00" + dd;
-    return GeneralText(static_cast<long double>(entry) * d, separator);
+    return GeneralText(Extended(entry) * d, separator);
 }
 
 std::string ResultSheet::Text(int column, int row) const

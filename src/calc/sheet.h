@@ -13,6 +13,17 @@
 
 namespace vantimo {
 
+// The bounds between the R1 forms below 0.5, as extended values: 0.05, 0.005,
+// 0.0005 and 0.00005, each the value nearest the decimal.
+// clang-format off
+inline constexpr Extended kR1Bounds[4] = {
+    Extended::FromBits({0xCCCCCCCCCCCCCCCDULL, 0x3FFA}),
+    Extended::FromBits({0xA3D70A3D70A3D70AULL, 0x3FF7}),
+    Extended::FromBits({0x83126E978D4FDF3BULL, 0x3FF4}),
+    Extended::FromBits({0xD1B71758E219652CULL, 0x3FF0}),
+};
+// clang-format on
+
 // The R1 text: fixed forms with a comma for the decades 0.1 to 0.0001, else
 // the general text of the value.
 std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator);

@@ -1,5 +1,6 @@
 #include "forms/Unit2.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,6 +14,8 @@ TForm2::TForm2(QWidget* owner)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("O programe..."));
+    // An explicit empty icon: without one, Qt gives a window its owner's icon.
+    setWindowIcon(QIcon());
     setFixedSize(206, 146);
     move(267, 199);
 

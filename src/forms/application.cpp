@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QLocale>
 
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
@@ -60,11 +59,6 @@ void SetUpApplication(QApplication& app)
     QApplication::setApplicationName(ApplicationTitle());
     QGuiApplication::setDesktopFileName(QStringLiteral("vantimo"));
     app.setFont(FormFont());
-}
-
-DecimalSeparator SystemDecimalSeparator()
-{
-    return DecimalSeparator::FromSetting(QLocale::system().decimalPoint().toStdString());
 }
 
 }  // namespace vantimo

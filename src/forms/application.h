@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "calc/numbertext.h"
+#include "common/locale.h"
 
 class QApplication;
 class QFont;
@@ -35,8 +35,5 @@ void FitFontToCaptions(const TForm1& mainWindow, const TForm2& about);
 // Run by the main block before it creates the windows, and by the tests, so
 // that both see the same program.
 void SetUpApplication(QApplication& app);
-
-// Exactly one character, otherwise ".".
-DecimalSeparator SystemDecimalSeparator();
 
 }  // namespace vantimo

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -59,6 +60,7 @@ void RunBox(QWidget* owner, const QString& text, BoxIcon icon)
     QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint);
     box.setWindowTitle(ApplicationTitle());
+    box.setWindowIcon(QIcon());  // not the owner's, which Qt would give it
     QScreen* screen = ScreenOf(owner);
 
     auto* layout = new QGridLayout(&box);
@@ -80,11 +82,6 @@ void RunBox(QWidget* owner, const QString& text, BoxIcon icon)
     RunModal(box);
 }
 
-QString FromUtf8(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 }  // namespace
 
 int RunModal(QDialog& dialog)
@@ -93,19 +90,6 @@ int RunModal(QDialog& dialog)
     if (QWidget* owner = dialog.parentWidget())
         owner->activateWindow();
     return result;
-}
-
-QString MessageBoxText(std::string_view utf8)
-{
-    return FromUtf8(utf8).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-}
-
-QString ErrorBoxText(std::string_view utf8)
-{
-    QString text = FromUtf8(utf8);
-    if (!text.isEmpty() && text.back() > u'.')
-        text += u'.';
-    return text;
 }
 
 void ShowMessage(QWidget* owner, const QString& text) { RunBox(owner, text, BoxIcon::None); }

@@ -2,21 +2,14 @@
 // entry checks and the error box of an arithmetic fault.
 #pragma once
 
-#include <string_view>
-
 #include <QString>
+
+#include "common/reporttext.h"
 
 class QDialog;
 class QWidget;
 
 namespace vantimo {
-
-// The messages break their lines with a line feed and a carriage return,
-// which Qt would draw as two breaks; the spaces after the break stay.
-QString MessageBoxText(std::string_view utf8);
-
-// A fault's text with the full stop that the error box appends.
-QString ErrorBoxText(std::string_view utf8);
 
 // Shows a dialog modally. Once it closes, its owner is made the active window
 // again, so that the keyboard goes on where it was before the dialog; on X11

@@ -1,9 +1,18 @@
 #include "forms/grid.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include "calc/tolerance.h"
 
 namespace vantimo {
 namespace {
@@ -19,6 +28,28 @@ void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
     const QRect area = cell.adjusted(StringGrid::kTextInset, StringGrid::kTextInset, 0, 0);
     painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     painter->restore();
+}
+
+// Qt draws a text that fits unchanged.
+QString Elided(const QString& text, const QStyleOptionViewItem& option)
+{
+    return option.fontMetrics.elidedText(text, option.textElideMode,
+                                         option.rect.width() - StringGrid::kTextInset);
+}
+
+QString BandText(const PairRow& pair)
+{
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    QStringList lines;
+    for (const int percent : {1, 5}) {
+        const ToleranceBand band = PairBand(pair, percent / 100.0);
+        lines << QStringLiteral("Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)")
+                     .arg(QString::number(percent), text(BandVoltText(band.uout.low, pair.separator)),
+                          text(BandVoltText(band.uout.high, pair.separator)),
+                          text(BandPercentText(band.error.low, pair.separator)),
+                          text(BandPercentText(band.error.high, pair.separator)));
+    }
+    return lines.join(u'\n');
 }
 
 QColor GridLineColor(const QWidget* widget)
@@ -67,9 +98,50 @@ public:
         const auto ink = selected ? QPalette::HighlightedText : QPalette::Text;
         painter->fillRect(option.rect, palette.color(QPalette::Active, paper));
         painter->setPen(palette.color(QPalette::Active, ink));
-        DrawCellText(painter, option.rect, index.data().toString());
+        DrawCellText(painter, option.rect, Elided(index.data().toString(), option));
+    }
+
+    // The whole text of an elided cell, then the row's tolerance band.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data().toString();
+        QStringList lines;
+        if (Elided(text, option) != text)
+            lines << text;
+        if (const QString band = index.data(Qt::ToolTipRole).toString(); !band.isEmpty())
+            lines << band;
+        if (lines.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return false;
+        }
+        QToolTip::showText(event->globalPos(), lines.join(u'\n'), view->viewport(), option.rect);
+        return true;
     }
 };
+
+// The header texts stand indented by leading spaces, which a spreadsheet
+// would keep.
+QString LineOf(const QStringList& cells)
+{
+    QStringList trimmed;
+    for (const QString& cell : cells) {
+        qsizetype spaces = 0;
+        while (spaces < cell.size() && cell[spaces] == u' ')
+            ++spaces;
+        trimmed << cell.mid(spaces);
+    }
+    return trimmed.join(u'\t');
+}
+
+void Copy(const QString& text)
+{
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
 
 void FixSections(QHeaderView* header, int pitch)
 {
@@ -96,9 +168,15 @@ int SheetModel::columnCount(const QModelIndex& parent) const
 
 QVariant SheetModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return {};
-    return QString::fromStdString(sheet_.Text(index.column(), index.row() + 1));
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(sheet_.Text(index.column(), index.row() + 1));
+    if (role == Qt::ToolTipRole) {
+        if (const PairRow* pair = sheet_.Pair(index.row() + 1))
+            return BandText(*pair);
+    }
+    return {};
 }
 
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -113,6 +191,14 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+bool SheetModel::HasPairs() const
+{
+    for (int row = 0; row < kPairRows; ++row)
+        if (IsWritten(row))
+            return true;
+    return false;
+}
+
 void SheetModel::Refresh()
 {
     emit headerDataChanged(Qt::Horizontal, 0, ResultSheet::kColumns - 1);
@@ -120,7 +206,10 @@ void SheetModel::Refresh()
 }
 
 StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
-    : QTableView(parent), model_(new SheetModel(sheet, this))
+    : QTableView(parent),
+      model_(new SheetModel(sheet, this)),
+      copyRow_(new QAction(QStringLiteral("Kopírovať riadok"), this)),
+      copyTable_(new QAction(QStringLiteral("Kopírovať tabuľku"), this))
 {
     setHorizontalHeader(new FixedRow(this));
     verticalHeader()->hide();  // before the model: sizing it would load a bold face
@@ -131,6 +220,7 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     setCornerButtonEnabled(false);
     setShowGrid(true);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -141,6 +231,89 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     // grid shows from the start where the arrow keys move from.
     selectionModel()->setCurrentIndex(model_->index(0, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    copyRow_->setObjectName(QStringLiteral("copyRow"));
+    copyRow_->setShortcut(QKeySequence::Copy);  // shown in the menu; keyPressEvent runs it
+    copyTable_->setObjectName(QStringLiteral("copyTable"));
+    connect(copyRow_, &QAction::triggered, this, [this] { Copy(SelectedRowText()); });
+    connect(copyTable_, &QAction::triggered, this, [this] { Copy(TableText()); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
+    UpdateActions();
+}
+
+void StringGrid::Refresh()
+{
+    model_->Refresh();
+    UpdateActions();
+}
+
+QString StringGrid::ShownText(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return Elided(index.data().toString(), option);
+}
+
+QString StringGrid::SelectedRowText() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty() || !model_->IsWritten(rows.front().row()))
+        return {};
+    QStringList cells;
+    for (int column = 0; column < ResultSheet::kColumns; ++column)
+        cells << model_->index(rows.front().row(), column).data().toString();
+    return LineOf(cells);
+}
+
+QString StringGrid::TableText() const
+{
+    if (!model_->HasPairs())
+        return {};
+    QStringList lines;
+    for (int row = -1; row < kPairRows; ++row) {
+        QStringList cells;
+        for (int column = 0; column < ResultSheet::kColumns; ++column)
+            cells << (row < 0 ? model_->headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                              : model_->index(row, column).data())
+                         .toString();
+        lines << LineOf(cells);
+    }
+    return lines.join(u'\n');
+}
+
+QMenu* StringGrid::NewContextMenu()
+{
+    UpdateActions();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(copyRow_);
+    menu->addAction(copyTable_);
+    return menu;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's own copy would put the current cell alone on the clipboard, or
+    // an empty text from an empty grid.
+    if (event->matches(QKeySequence::Copy)) {
+        Copy(SelectedRowText());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    NewContextMenu()->popup(event->globalPos());
+    event->accept();
+}
+
+void StringGrid::UpdateActions()
+{
+    copyRow_->setEnabled(!SelectedRowText().isEmpty());
+    copyTable_->setEnabled(model_->HasPairs());
 }
 
 }  // namespace vantimo

@@ -9,6 +9,9 @@
 
 #include "calc/sheet.h"
 
+class QAction;
+class QMenu;
+
 namespace vantimo {
 
 class SheetModel : public QAbstractTableModel {
@@ -17,12 +20,17 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
+    // The display role is a cell's full text; the tooltip role of a pair
+    // row's cells is its tolerance band.
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Every cell may have changed; the selection and scroll position stay.
     void Refresh();
+
+    bool IsWritten(int row) const { return row >= 0 && row < rowCount() && sheet_.Pair(row + 1) != nullptr; }
+    bool HasPairs() const;
 
 private:
     const ResultSheet& sheet_;
@@ -39,10 +47,35 @@ public:
 
     StringGrid(const ResultSheet& sheet, QWidget* parent);
 
-    void Refresh() { model_->Refresh(); }
+    void Refresh();
+
+    // A pair cell's text as the cell draws it: whole when it fits, otherwise
+    // elided in the middle, so that the start of a long R1 and its exponent
+    // both stay in view.
+    QString ShownText(const QModelIndex& index) const;
+
+    // Tab-separated full texts, one line for the selected row or for the
+    // header and all 24 rows, for a spreadsheet to paste as four columns.
+    // Empty when there is nothing to copy.
+    QString SelectedRowText() const;
+    QString TableText() const;
+
+    // The context menu, also what Ctrl+C runs; the entries are disabled while
+    // they would copy nothing.
+    QAction* copyRowAction() const { return copyRow_; }
+    QAction* copyTableAction() const { return copyTable_; }
+    QMenu* NewContextMenu();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void UpdateActions();
+
     SheetModel* model_;
+    QAction* copyRow_;
+    QAction* copyTable_;
 };
 
 }  // namespace vantimo

@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "calc/checked.h"
 #include "calc/conversion.h"
 
 namespace vantimo {
@@ -56,7 +55,7 @@ TEST(ConversionTest, SyntaxAndStoredValue)
         SCOPED_TRACE(c.name);
         const Conversion result = ConvertNumber(WithFirstCommaAsPoint(c.typed));
         EXPECT_EQ(result.accepted, c.accepted);
-        EXPECT_EQ(checked::Store(result.value), c.stored);
+        EXPECT_EQ(result.value.ToSingle(), c.stored);
     }
 }
 
@@ -88,7 +87,7 @@ TEST(ConversionTest, PowersAtAndBeyondTheLimits)
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(checked::Store(ConvertNumber(c.typed).value), c.stored);
+        EXPECT_EQ(ConvertNumber(c.typed).value.ToSingle(), c.stored);
     }
 }
 
@@ -98,7 +97,7 @@ TEST(ConversionTest, LongDigitStringsRoundAsGatheredNotCorrectly)
     // single; gathered in extended precision it lands on the midpoint, which
     // rounds to even. A correctly rounding library gives 1 + 2^-23.
     const Conversion result = ConvertNumber("1.000000059604644775390625000001");
-    EXPECT_EQ(checked::Store(result.value), 1.0F);
+    EXPECT_EQ(result.value.ToSingle(), 1.0F);
 }
 
 TEST(ConversionTest, ValuesBeyondTheExtendedRangeFault)

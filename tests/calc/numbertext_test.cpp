@@ -25,6 +25,8 @@ TEST(NumberTextTest, GeneralTextAtItsBoundaries)
         {"negative_zero",             -0.0L,                  "0"},
         {"infinity",                  kInf,                   "INF"},
         {"negative_infinity_unsigned",-kInf,                  "INF"},
+        {"nan",                       std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+        {"negative_nan",              -std::numeric_limits<long double>::quiet_NaN(), "NAN"},
         {"integer",                   470.0L,                 "470"},
         {"negative_fraction",         -2.5L,                  "-2,5"},
         {"fifteen_digits",            1.0L / 3,               "0,333333333333333"},
@@ -72,6 +74,7 @@ TEST(NumberTextTest, ShortTextKeepsWhatTheValueReadsAs)
         {"zero",                      0.0F,          "0"},
         {"infinity",                  kInf,          "INF"},
         {"negative_infinity_signed",  -kInf,         "-INF"},
+        {"nan",                       std::numeric_limits<float>::quiet_NaN(), "NAN"},
     };
     // clang-format on
     for (const Case& c : cases) {

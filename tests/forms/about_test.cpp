@@ -43,6 +43,7 @@ TEST_P(AboutTest, OpensTwiceUnchangedAndClosesWithTheCancelResult)
             EXPECT_EQ(d.frameGeometry().topLeft(), QPoint(267, 199));
             EXPECT_EQ(d.size(), QSize(206, 146));
             EXPECT_EQ(d.minimumSize(), d.maximumSize());
+            EXPECT_FALSE(HasWindowIcon(d));  // the program's icon is the main window's alone
             EXPECT_EQ(QApplication::focusWidget(), d.findChild<QPushButton*>(QStringLiteral("Button1")));
             QStringList texts;
             for (const char* name : {"Label1", "Label2", "Button1"})

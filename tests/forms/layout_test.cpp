@@ -82,6 +82,7 @@ TEST_F(LayoutTest, WindowHasItsCaptionFixedSizeAndPlace)
     EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
     const QList<QSize> iconSizes = form.windowIcon().availableSizes();
     EXPECT_TRUE(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(HasWindowIcon(form));
 }
 
 TEST_F(LayoutTest, FirstShownStateIsEmptyWithTheResistiveDivider)

@@ -182,6 +182,7 @@ TEST_P(MessageTest, ShowsItsTextInAPlainBoxThatTheKeyClosesThenFocusesItsField)
     EXPECT_EQ(seen.title, QStringLiteral("Vantimo"));
     EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
     EXPECT_FALSE(seen.hasIcon);
+    EXPECT_FALSE(seen.hasWindowIcon);
     EXPECT_EQ(seen.buttons, QStringList({"OK"}));
     const QPoint offCentre = seen.frame.center() - form.screen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 1);  // the centre of an even size lies between pixels
@@ -243,6 +244,7 @@ TEST_P(FaultTest, ShowsTheErrorBoxAndTheProgramGoesOnFromTheStateLeft)
     EXPECT_EQ(seen.title, QStringLiteral("Vantimo"));
     EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
     EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+    EXPECT_FALSE(seen.hasWindowIcon);
     ASSERT_TRUE(seen.hasIcon);
     const QImage stop = form.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32).toImage();
     EXPECT_EQ(seen.icon.convertToFormat(QImage::Format_ARGB32), stop.convertToFormat(QImage::Format_ARGB32));

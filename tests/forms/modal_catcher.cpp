@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace vantimo::test {
 
@@ -66,7 +67,14 @@ BoxView ReadBox(QDialog& box)
     for (auto* button : box.findChildren<QPushButton*>())
         view.buttons << button->text();
     view.frame = box.frameGeometry();
+    view.hasWindowIcon = HasWindowIcon(box);
     return view;
+}
+
+bool HasWindowIcon(const QWidget& window)
+{
+    const QWindow* platform = window.windowHandle();
+    return !window.windowIcon().isNull() || (platform && !platform->icon().isNull());
 }
 
 void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -40,12 +40,17 @@ private:
 struct BoxView {
     QString title;
     QString text;
-    bool hasIcon = false;
+    bool hasIcon = false;  // in the box, left of the text
     QImage icon;
+    bool hasWindowIcon = false;  // in the title bar
     QStringList buttons;
     QRect frame;
 };
 BoxView ReadBox(QDialog& box);
+
+// Whether the window shows an icon in its title bar, as the widget tells it
+// and as its platform window, which hands it on to X as _NET_WM_ICON, has it.
+bool HasWindowIcon(const QWidget& window);
 
 // A key pressed where the keyboard focus is, as a user would press it.
 void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -1,0 +1,18 @@
+// The texts the program reports with, as the boxes of the window show them
+// and as the command line writes them to standard error.
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+namespace vantimo {
+
+// The messages break their lines with a line feed and a carriage return,
+// which Qt would draw as two breaks; the spaces after the break stay.
+QString MessageBoxText(std::string_view utf8);
+
+// A fault's text with the full stop that the error box appends.
+QString ErrorBoxText(std::string_view utf8);
+
+}  // namespace vantimo

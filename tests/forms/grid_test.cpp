@@ -1,0 +1,389 @@
+// The grid's ways of letting results out: long R1 texts elided so that their
+// exponent shows, the tooltip with the whole text and the tolerance band, and
+// copying to the clipboard by Ctrl+C and by the context menu.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QToolTip>
+
+#include "calc/calculation.h"
+#include "form_fixture.h"
+#include "forms/grid.h"
+
+namespace vantimo::test {
+namespace {
+
+// A request whose every R1 is too long for its cell: row 2 pairs
+// 9,09999881315571E-6 with 11.
+const char* const kTinyUin = "12";
+const char* const kTinyUout = "11,99999";
+const QString kTinyRow2R1 = QStringLiteral("9,09999881315571E-6");
+
+class GridOut : public FormTest {
+public:
+    StringGrid* TheGrid() const { return Find<StringGrid>("tabulka"); }
+    QModelIndex Index(int column, int row) const { return Grid()->model()->index(row - 1, column); }
+    QRect CellRect(int column, int row) const { return Grid()->visualRect(Index(column, row)); }
+    void Select(int row)
+    {
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, CellRect(1, row).center());
+        ASSERT_EQ(Grid()->currentIndex().row(), row - 1);
+    }
+
+    // What the cell's tooltip shows; empty when it shows none.
+    QString ToolTip(int column, int row) const
+    {
+        QWidget* viewport = Grid()->viewport();
+        const QPoint at = CellRect(column, row).center();
+        QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        const QString text = event.isAccepted() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
+    }
+
+    // The clipboard starts each test holding this, so that "nothing copied"
+    // can be seen.
+    GridOut() { QGuiApplication::clipboard()->setText(kUntouched); }
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+    void CtrlC() { QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier); }
+    static inline const QString kUntouched = QStringLiteral("not from the grid");
+};
+
+// ---- R1 elided in the middle ------------------------------------------------
+
+struct SweepCase {
+    const char* name;
+    std::int32_t kind;
+    float uin, uout;
+};
+
+// Every shift that leaves rows on screen: below -1081 every R1 is 0, above
+// 935 the fill faults before it writes a row (for the feedback divider it
+// faults from 891 in its rows, which then keep older texts).
+using R1ElisionTest = GridOut;
+
+TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
+{
+    // clang-format off
+    const SweepCase cases[] = {
+        {"resistive_12_to_5",  1, 12,   5},
+        {"feedback_1_25_to_5", 2, 1.25F, 5},
+    };
+    // clang-format on
+    for (const SweepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation calc;
+        calc.LoadE24();
+        calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+        // The grid class itself, as the window shows it.
+        StringGrid grid(calc.sheet(), nullptr);
+        ASSERT_EQ(grid.font(), Grid()->font());
+        ASSERT_EQ(grid.textElideMode(), Grid()->textElideMode());
+        const QFontMetrics metrics(grid.font());
+        const int room = StringGrid::kCellWidth - StringGrid::kTextInset;
+        calc.state.DividerKind = c.kind;
+        calc.state.Uin = c.uin;
+        calc.state.Uout = c.uout;
+        int elided = 0;
+        for (int shift = -1081; shift <= 935; ++shift) {
+            calc.state.RatioShift = shift;
+            try {
+                calc.FillTable();
+            } catch (const ArithmeticFault&) {
+                // the rows written before the fault are on screen as they are
+            }
+            grid.Refresh();
+            for (int row = 1; row <= 24; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    const QModelIndex index = grid.model()->index(row - 1, column);
+                    ASSERT_EQ(grid.visualRect(index).width(), StringGrid::kCellWidth);
+                    const QString text = index.data().toString();
+                    const QString shown = grid.ShownText(index);
+                    const auto where = [&] {
+                        return testing::Message() << "shift " << shift << " row " << row << " column " << column
+                                                  << ": " << text.toStdString() << " shown as "
+                                                  << shown.toStdString();
+                    };
+                    if (metrics.horizontalAdvance(text) <= room) {
+                        ASSERT_EQ(shown, text) << where();
+                        continue;
+                    }
+                    ASSERT_EQ(column, 0) << where();  // the other columns always fit
+                    ++elided;
+                    ASSERT_LE(metrics.horizontalAdvance(shown), room) << where();
+                    ASSERT_TRUE(shown.contains(QChar(0x2026))) << where();
+                    ASSERT_EQ(shown.front(), text.front()) << where();
+                    if (const qsizetype e = text.indexOf(u'E'); e >= 0) {
+                        ASSERT_TRUE(shown.endsWith(text.mid(e)) && shown.indexOf(u'E') > 0) << where();
+                    }
+                }
+            }
+        }
+        EXPECT_GT(elided, 20000);  // most shifts below -120 and above 190
+    }
+    EXPECT_EQ(TheGrid()->ShownText(Index(0, 1)), QString());  // an empty cell
+}
+
+TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
+{
+    const auto reference = [&](const QString& text, QColor paper, QColor pen) {
+        // As the cell drew every text before eliding: clipped to the cell.
+        QImage image(QSize(StringGrid::kCellWidth, StringGrid::kCellHeight),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(paper);
+        QPainter painter(&image);
+        painter.setFont(Grid()->font());
+        painter.setPen(pen);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+        painter.drawText(image.rect().adjusted(2, 2, 0, 0), flags, text);
+        painter.end();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    Compute(kTinyUin, kTinyUout);
+    const QImage picture = Grid()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint viewport = Grid()->viewport()->geometry().topLeft();
+    const QPalette& palette = Grid()->palette();
+    const QColor paper = palette.color(QPalette::Base), pen = palette.color(QPalette::Text);
+
+    const QString shown = TheGrid()->ShownText(Index(0, 2));
+    EXPECT_EQ(Cell(0, 2), kTinyRow2R1);  // the sheet's text stays whole
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("9,0")) && shown.contains(QChar(0x2026))
+                && shown.endsWith(QStringLiteral("E-6")))
+        << shown.toStdString();
+    const QImage elidedCell = picture.copy(QRect(viewport + CellRect(0, 2).topLeft(), CellRect(0, 2).size()));
+    EXPECT_EQ(elidedCell, reference(shown, paper, pen));
+    EXPECT_NE(elidedCell, reference(kTinyRow2R1, paper, pen));  // not clipped any more
+
+    struct Case {
+        const char* name;
+        int column, row;
+    };
+    // clang-format off
+    const Case fitting[] = {
+        {"r2",        1, 2},
+        {"uout",      2, 2},
+        {"deviation", 3, 4},  // -7,94E-6
+    };
+    // clang-format on
+    for (const Case& c : fitting) {
+        SCOPED_TRACE(c.name);
+        const QRect cell(viewport + CellRect(c.column, c.row).topLeft(), CellRect(c.column, c.row).size());
+        EXPECT_EQ(picture.copy(cell), reference(Cell(c.column, c.row), paper, pen));
+    }
+}
+
+// ---- the tooltip -------------------------------------------------------------
+
+struct ToolTipCase {
+    const char* name;
+    bool feedback;
+    const char* uin;
+    const char* uout;
+    int column, row;
+    const char* pair;  // R1 and R2 as the row shows them
+    const char* tip;
+};
+void PrintTo(const ToolTipCase& c, std::ostream* out) { *out << c.name; }
+
+// The bands are the worked examples of the band's own test: 15 and 10 under
+// 12 V, 30 and 10 from 1,25 V. An R1 of 9,1 micro-ohms over 11 ohms leaves the
+// 12 V all but untouched at either tolerance.
+// clang-format off
+const ToolTipCase kToolTips[] = {
+    {"resistive_uout_cell", false, "12",   "5", 2, 1, "15 10",
+     "Odpory ±1 %: Uout 4,7425 … 4,8577 V (-5,15 … -2,85 %)\nOdpory ±5 %: Uout 4,5149 … 5,0909 V (-9,70 … 1,82 %)"},
+    {"resistive_r1_cell",   false, "12",   "5", 0, 1, "15 10",
+     "Odpory ±1 %: Uout 4,7425 … 4,8577 V (-5,15 … -2,85 %)\nOdpory ±5 %: Uout 4,5149 … 5,0909 V (-9,70 … 1,82 %)"},
+    {"feedback_r2_cell",    true,  "1,25", "5", 1, 1, "30 10",
+     "Odpory ±1 %: Uout 4,9257 … 5,0758 V (-1,49 … 1,52 %)\nOdpory ±5 %: Uout 4,6429 … 5,3947 V (-7,14 … 7,89 %)"},
+    {"feedback_error_cell", true,  "1,25", "5", 3, 1, "30 10",
+     "Odpory ±1 %: Uout 4,9257 … 5,0758 V (-1,49 … 1,52 %)\nOdpory ±5 %: Uout 4,6429 … 5,3947 V (-7,14 … 7,89 %)"},
+    {"elided_r1_whole_first", false, "12", "11,99999", 0, 2, "9,09999881315571E-6 11",
+     "9,09999881315571E-6\nOdpory ±1 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)\nOdpory ±5 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)"},
+};
+// clang-format on
+
+class BandToolTipTest : public GridOut, public ::testing::WithParamInterface<ToolTipCase> {};
+
+TEST_P(BandToolTipTest, NamesTheBandOfTheRowsCircuitAndKeepsTheCells)
+{
+    const ToolTipCase& c = GetParam();
+    EnterRequest(c.feedback, c.uin, c.uout);
+    Click("Button1");
+    ASSERT_EQ(Cell(0, c.row) + ' ' + Cell(1, c.row), QString::fromUtf8(c.pair));
+    const QStringList row = Row(c.row);
+
+    // The window's circuit switch does not change what the rows were
+    // computed for.
+    Click(c.feedback ? "rb1" : "rb2");
+    EXPECT_EQ(ToolTip(c.column, c.row), QString::fromUtf8(c.tip));
+    EXPECT_EQ(Row(c.row), row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BandToolTipTest, ::testing::ValuesIn(kToolTips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using EmptyGridTest = GridOut;
+
+TEST_F(EmptyGridTest, ShowsNoToolTip)
+{
+    EXPECT_EQ(ToolTip(0, 1), QString());
+    EXPECT_EQ(ToolTip(3, 5), QString());
+}
+
+// ---- copying -----------------------------------------------------------------
+
+const QString kTable12To5Head = QStringLiteral("R1\tR2\tUout\tChyba %\n15\t10\t4,8000\t-3,999\n");
+const QString kTable12To5Tail = QStringLiteral("\n130\t91\t4,9411\t-1,176");
+
+struct CopyCase {
+    const char* name;
+    const char* uin;
+    const char* uout;
+    int select;  // 0 leaves the selection as the window starts: row 1
+    const char* how;
+    const char* copied;  // nullptr: the table of 12 V to 5 V
+};
+void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const CopyCase kCopies[] = {
+    {"ctrl_c_first_row",         "12", "5",        0,  "ctrl+c",    "15\t10\t4,8000\t-3,999"},
+    {"ctrl_c_clicked_row",       "12", "5",        13, "ctrl+c",    "47\t33\t4,9499\t-1,000"},
+    {"menu_row",                 "12", "5",        24, "copyRow",   "130\t91\t4,9411\t-1,176"},
+    {"ctrl_c_elided_r1_whole",   kTinyUin, kTinyUout, 2, "ctrl+c",  "9,09999881315571E-6\t11\t11,999\t0"},
+    {"menu_table",               "12", "5",        13, "copyTable", nullptr},
+};
+// clang-format on
+
+class GridCopyTest : public GridOut, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
+{
+    const CopyCase& c = GetParam();
+    Compute(c.uin, c.uout);
+    if (c.select)
+        Select(c.select);
+    const std::string how = c.how;
+    if (how == "ctrl+c") {
+        CtrlC();
+    } else {
+        QAction* action = Grid()->findChild<QAction*>(QString::fromLatin1(c.how));
+        ASSERT_TRUE(action);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+    }
+    const QString copied = Clipboard();
+    if (c.copied) {
+        EXPECT_EQ(copied, QString::fromUtf8(c.copied));
+        return;
+    }
+    const QStringList lines = copied.split(u'\n');
+    ASSERT_EQ(lines.size(), 25);
+    for (const QString& line : lines)
+        EXPECT_EQ(line.count(u'\t'), 3) << line.toStdString();
+    EXPECT_TRUE(copied.startsWith(kTable12To5Head)) << copied.toStdString();
+    EXPECT_TRUE(copied.endsWith(kTable12To5Tail)) << copied.toStdString();
+    for (int row = 1; row <= 24; ++row)
+        EXPECT_EQ(lines[row], Row(row).join(u'\t'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GridCopyTest, ::testing::ValuesIn(kCopies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NothingCase {
+    const char* name;
+    const char* uin;  // nullptr: no request
+    const char* uout;
+    bool deselect;
+    bool rowEnabled, tableEnabled;
+};
+void PrintTo(const NothingCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const NothingCase kNothing[] = {
+    {"empty_grid",             nullptr, nullptr, false, false, false},
+    {"header_only_after_fault", "12",   "0",     false, false, false},
+    {"no_row_selected",        "12",    "5",     true,  false, true },
+};
+// clang-format on
+
+class NothingToCopyTest : public GridOut, public ::testing::WithParamInterface<NothingCase> {};
+
+TEST_P(NothingToCopyTest, LeavesTheClipboardAndDisablesTheEntries)
+{
+    const NothingCase& c = GetParam();
+    if (c.uin) {
+        if (std::string(c.uout) == "0")
+            ExpectBoxClosedBy(Qt::Key_Return);  // division by zero, after the header
+        Compute(c.uin, c.uout);
+        ASSERT_EQ(Cell(0, 0), QStringLiteral("  R1"));
+    }
+    if (c.deselect)
+        Grid()->clearSelection();
+    Grid()->setFocus();
+    CtrlC();
+    EXPECT_EQ(Clipboard(), kUntouched);
+
+    QAction* row = TheGrid()->copyRowAction();
+    QAction* table = TheGrid()->copyTableAction();
+    EXPECT_EQ(row->isEnabled(), c.rowEnabled);
+    EXPECT_EQ(table->isEnabled(), c.tableEnabled);
+    row->trigger();
+    EXPECT_EQ(Clipboard(), kUntouched);
+    if (!c.tableEnabled) {
+        table->trigger();
+        EXPECT_EQ(Clipboard(), kUntouched);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NothingToCopyTest, ::testing::ValuesIn(kNothing),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The menu is a popup that does not block; it is chosen from by keys as a
+// user would.
+using ContextMenuTest = GridOut;
+
+TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
+{
+    const auto openMenuAt = [&](int row) -> QMenu* {
+        QWidget* viewport = Grid()->viewport();
+        const QPoint at = CellRect(2, row).center();
+        QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_TRUE(menu && QTest::qWaitForWindowExposed(menu));
+        return menu;
+    };
+    const auto entries = [](QMenu* menu) {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text() + (action->isEnabled() ? "" : " (disabled)");
+        return texts;
+    };
+
+    QMenu* menu = openMenuAt(3);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(entries(menu),
+              QStringList({"Kopírovať riadok (disabled)", "Kopírovať tabuľku (disabled)"}));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    EXPECT_EQ(Clipboard(), kUntouched);
+
+    Compute("12", "5");
+    menu = openMenuAt(3);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok", "Kopírovať tabuľku"}));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    EXPECT_EQ(Clipboard(), QStringLiteral("18\t12\t4,8000\t-3,999"));  // 12 x 12 / (18 + 12)
+}
+
+}  // namespace
+}  // namespace vantimo::test
