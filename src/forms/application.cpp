@@ -25,7 +25,11 @@ constexpr double kSmallestPoints = 5;
 
 QFont FormFont()
 {
-    QFont font(QFontDatabase::hasFamily(kDesignedFamily) ? kDesignedFamily : kWiderFamily);
+    // The list of the families costs nothing beyond filling the font database,
+    // which the first text needs anyway; asking for one family would also
+    // have fontconfig resolve its aliases.
+    const bool designed = QFontDatabase::families().contains(kDesignedFamily, Qt::CaseInsensitive);
+    QFont font(designed ? kDesignedFamily : kWiderFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kLayoutPoints);
     return font;
@@ -39,7 +43,7 @@ bool IsLayoutFamily(const QFont& font)
 
 void FitFontToCaptions(const TForm1& mainWindow, const TForm2& about)
 {
-    QFont font = FormFont();
+    QFont font = QApplication::font();  // as SetUpApplication set it
     if (IsLayoutFamily(font))
         return;
     // A substitute is mostly wider: the " :" of the voltage labels would hide
