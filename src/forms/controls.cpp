@@ -1,12 +1,11 @@
 #include "forms/controls.h"
 
-#include <vector>
-
-#include <QFile>
-#include <QImage>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 
 namespace vantimo {
 
@@ -20,24 +19,7 @@ void Bevel::paintEvent(QPaintEvent*)
     painter.drawRect(edge.translated(1, 1));
 }
 
-QPixmap XpmBitmap(const QString& resource)
-{
-    QFile file(resource);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
-    std::vector<QByteArray> lines;
-    for (qsizetype quote = text.indexOf('"', text.indexOf('{')); quote >= 0;) {
-        const qsizetype end = text.indexOf('"', quote + 1);
-        lines.push_back(text.mid(quote + 1, end - quote - 1));
-        quote = text.indexOf('"', end + 1);
-    }
-    std::vector<const char*> rows;
-    for (const QByteArray& line : lines)
-        rows.push_back(line.constData());
-    return QPixmap::fromImage(QImage(rows.data()));
-}
-
-Drawing::Drawing(const QString& resource, QWidget* parent) : QLabel(parent), resource_(resource)
+Drawing::Drawing(const char* const* xpm, QWidget* parent) : QLabel(parent), xpm_(xpm)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -45,7 +27,7 @@ Drawing::Drawing(const QString& resource, QWidget* parent) : QLabel(parent), res
 void Drawing::showEvent(QShowEvent* event)
 {
     if (pixmap().isNull())
-        setPixmap(XpmBitmap(resource_));
+        setPixmap(QPixmap(xpm_));
     QLabel::showEvent(event);
 }
 
@@ -53,6 +35,34 @@ void SetAutoSizedCaption(QLabel* label, const QString& caption)
 {
     label->setText(caption);
     label->resize(label->sizeHint());
+}
+
+bool CaptionFits(const QWidget& control, const QString& caption, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(caption);
+    const QStyle* style = control.style();
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control);
+        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;  // as Qt spaces it
+        return margins + glyph + width <= control.width();
+    }
+    if (qobject_cast<const QRadioButton*>(&control)) {
+        const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control)
+                              + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
+        return indicator + width <= control.width();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (const QWidget* field = label->buddy())
+            return label->x() + width < field->x();
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            const QRect wrapped(0, 0, room.width(), QWIDGETSIZE_MAX);
+            return metrics.boundingRect(wrapped, Qt::TextWordWrap, caption).height() <= room.height();
+        }
+        return width <= room.width() && metrics.height() <= room.height();
+    }
+    return true;
 }
 
 void FocusAndSelectAll(QLineEdit* field)

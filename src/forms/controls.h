@@ -1,5 +1,7 @@
-// The small pieces that make Qt's widgets behave like the controls the main
-// window was laid out with.
+// The small pieces both windows are built from: a named control in its fixed
+// place, the etched frame, the circuit drawings, and the few behaviours the
+// program adds to Qt's widgets (self-sizing labels, fields that select their
+// text when a handler focuses them, buttons that Enter presses).
 #pragma once
 
 #include <QLabel>
@@ -11,7 +13,8 @@ class QPushButton;
 
 namespace vantimo {
 
-// Names a control as the layout does (its objectName) and puts it in place.
+// Names a control (its objectName, by which the tests find it) and puts it
+// at its fixed place: the windows have no layout managers.
 template<class Control>
 Control* Place(Control* control, const char* name, QRect geometry)
 {
@@ -32,10 +35,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// An embedded XPM, handed straight to Qt's XPM reader: going through
-// QImageReader would load every image-format plugin at start-up.
-QPixmap XpmBitmap(const QString& resource);
-
 // A circuit drawing, unscaled at the top-left corner (the blank right-most
 // bitmap columns fall outside the control), white drawn transparent. It is
 // decoded when first shown: start-up shows only one of the two.
@@ -43,17 +42,24 @@ class Drawing : public QLabel {
     Q_OBJECT
 
 public:
-    Drawing(const QString& resource, QWidget* parent);
+    // An XPM compiled into the program.
+    Drawing(const char* const* xpm, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString resource_;
+    const char* const* xpm_;
 };
 
 // A label that sizes itself to its caption; its left and top edges stay.
 void SetAutoSizedCaption(QLabel* label, const QString& caption);
+
+// Whether the caption shows whole in the control with that font: a push
+// button's beside its glyph inside the button's margins, a radio button's
+// right of its indicator, a self-sizing label's before the field it names
+// (its buddy), any other label's inside its fixed size, wrapped if it wraps.
+bool CaptionFits(const QWidget& control, const QString& caption, const QFont& font);
 
 // Qt selects an edit field's text when the field is tabbed into, not when a
 // handler moves the focus there; this does both.

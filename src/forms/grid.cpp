@@ -242,8 +242,8 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Like the grid the window was laid out with, the first row below the
-    // fixed one starts out selected.
+    // The first pair row starts out current and highlighted, so that the
+    // grid shows from the start where the arrow keys move from.
     selectionModel()->setCurrentIndex(model_->index(0, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 

@@ -1,5 +1,5 @@
-// Where Qt behaves otherwise than the controls the window was laid out with:
-// the selection on focus, Enter and Esc, and the line break of the messages.
+// What the program adds to Qt's own widget behaviour: the selection when a
+// field gets the focus, Enter and Esc, and the line breaks of the messages.
 #include <functional>
 
 #include <QApplication>
