@@ -168,8 +168,8 @@ constexpr Bits DivNormalized(bool negative, int ea, std::uint64_t ma, int eb, st
 struct Operand {
     enum class Kind { Zero, Finite, Infinite, Nan, Unsupported } kind;
     bool negative;
-    int exponent;           // Finite: of the normalized mantissa; may be below 1
-    std::uint64_t mantissa; // Finite: top bit set
+    int exponent;  // Finite: of the normalized mantissa; may be below 1
+    std::uint64_t mantissa;  // Finite: top bit set
 };
 
 constexpr Operand Classify(Bits x)
@@ -398,8 +398,8 @@ constexpr float ToFloat(Bits x)
         // An unsupported encoding is an invalid operand: the default NaN.
         const bool supported = e == detail::kMaxExponent && (m & detail::kIntegerBit) != 0;
         const Bits nan = supported ? x : detail::kDefaultNan;
-        return std::bit_cast<float>((SignBit(nan) ? 0x8000'0000U : 0) | 0x7FC0'0000U |
-                                    static_cast<std::uint32_t>((nan.mantissa >> 40) & 0x3F'FFFF));
+        return std::bit_cast<float>((SignBit(nan) ? 0x8000'0000U : 0) | 0x7FC0'0000U
+                                    | static_cast<std::uint32_t>((nan.mantissa >> 40) & 0x3F'FFFF));
     }
     const int fe = e - detail::kBias + 127;  // for a subnormal x far below every single
     if (fe >= 0xFF)

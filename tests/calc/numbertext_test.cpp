@@ -20,7 +20,7 @@ TEST(NumberTextTest, GeneralTextAtItsBoundaries)
 {
     const Extended kInf = Extended::Infinity();
     const Extended kNan = Extended::FromBits({0xC000'0000'0000'0000ULL, 0x7FFF});
-    const Extended k1p5e300 = Extended::FromBits({0x8F59'6B30'02C1'A5E2ULL, 0x43E4});   // nearest 1.5e300
+    const Extended k1p5e300 = Extended::FromBits({0x8F59'6B30'02C1'A5E2ULL, 0x43E4});  // nearest 1.5e300
     const Extended k1p5em300 = Extended::FromBits({0x8094'BE91'D5B4'1518ULL, 0x3C1B});  // nearest 1.5e-300
     constexpr Notation kGen = Notation::General, kSci = Notation::Scientific;
     struct Case {

@@ -18,15 +18,16 @@
 
 namespace vantimo::soft80::compare {
 
+// clang-format off
 enum class Op {
     Add, Sub, Mul, Div, Less, LessEqual, Equal,
     FromInt64, FromFloat, ToFloat, RoundToIntegral, ToInt64, Ilogb,
 };
-
-inline constexpr const char* kOpNames[] = {"Add",       "Sub",       "Mul",     "Div",
-                                           "Less",      "LessEqual", "Equal",   "FromInt64",
-                                           "FromFloat", "ToFloat",   "RoundToIntegral", "ToInt64",
-                                           "Ilogb"};
+inline constexpr const char* kOpNames[] = {
+    "Add", "Sub", "Mul", "Div", "Less", "LessEqual", "Equal",
+    "FromInt64", "FromFloat", "ToFloat", "RoundToIntegral", "ToInt64", "Ilogb",
+};
+// clang-format on
 inline constexpr int kOpCount = static_cast<int>(std::size(kOpNames));
 
 inline bool TakesTwo(Op op) { return op <= Op::Equal; }
@@ -135,7 +136,6 @@ inline std::string Hex(Bits b)
     return text;
 }
 inline std::string Hex(Result r) { return Hex(Bits{r.value, r.high}); }
-
 
 inline std::string Operands(Op op, Bits a, Bits b)
 {

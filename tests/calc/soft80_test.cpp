@@ -93,10 +93,10 @@ std::uint16_t RandomExponent(std::mt19937_64& rng)
     const int wobble = static_cast<int>(rng() % 9) - 4;
     int e;
     switch (span) {
-    case 0: e = static_cast<int>(rng() % 0x8000); break;      // anywhere, the reserved ones included
-    case 1: e = static_cast<int>(rng() % 6); break;           // subnormal and smallest normal
+    case 0: e = static_cast<int>(rng() % 0x8000); break;  // anywhere, the reserved ones included
+    case 1: e = static_cast<int>(rng() % 6); break;  // subnormal and smallest normal
     case 2: e = 0x7FFE - static_cast<int>(rng() % 6); break;  // largest finite
-    case 3: e = kOne + 127 + wobble; break;                   // largest single
+    case 3: e = kOne + 127 + wobble; break;  // largest single
     case 4: e = kOne - 126 - static_cast<int>(rng() % 28); break;  // single subnormals
     default: e = kOne + static_cast<int>(rng() % 140) - 70; break;
     }
@@ -164,8 +164,8 @@ Bits RandomFloatOperand(std::mt19937_64& rng)
 {
     std::uint32_t u = static_cast<std::uint32_t>(rng());
     switch (rng() % 4) {
-    case 0: u &= 0x807F'FFFFU; break;                     // subnormal or zero
-    case 1: u |= 0x7F80'0000U; break;                     // infinity or NaN
+    case 0: u &= 0x807F'FFFFU; break;  // subnormal or zero
+    case 1: u |= 0x7F80'0000U; break;  // infinity or NaN
     case 2: u = (u & 0x807F'FFFFU) | (0x7F00'0000U); break;  // near the top
     default: break;
     }
@@ -270,10 +270,13 @@ TEST_P(Soft80AgainstX87, EdgeValuesInEveryPairingGiveTheX87Results)
     };
     if (op == Op::FromInt64 || op == Op::FromFloat) {
         // Integers at the ends of the range, and single zeros, subnormals, bounds, infinities and NaNs.
-        const std::uint64_t values[] = {0,           1,           kOnes,       kTop,        kTop - 1,
-                                        kTop + 1,    0x7F80'0000, 0xFF80'0000, 0x7F80'0001, 0x7FC0'0001,
-                                        0xFFFF'FFFF, 0x8000'0000, 0x8000'0001, 0x007F'FFFF, 0x0080'0000,
-                                        0x7F7F'FFFF, 0xFFFF'FFFF'FF00'0000ULL};
+        // clang-format off
+        const std::uint64_t values[] = {
+            0,           1,           kOnes,       kTop,        kTop - 1,    kTop + 1,
+            0x7F80'0000, 0xFF80'0000, 0x7F80'0001, 0x7FC0'0001, 0xFFFF'FFFF, 0x8000'0000,
+            0x8000'0001, 0x007F'FFFF, 0x0080'0000, 0x7F7F'FFFF, 0xFFFF'FFFF'FF00'0000ULL,
+        };
+        // clang-format on
         for (const std::uint64_t v : values)
             compare({v, 0}, {});
         return;
