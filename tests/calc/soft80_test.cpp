@@ -260,13 +260,11 @@ TEST_P(Soft80AgainstX87, RandomOperandsGiveTheX87Results)
 TEST_P(Soft80AgainstX87, EdgeValuesInEveryPairingGiveTheX87Results)
 {
     const Op op = GetParam().op;
-    int differences = 0;
     const auto compare = [&](Bits a, Bits b) {
         const Result soft = Software(op, a, b);
         const Result x87 = X87(op, a, b);
         if (!(soft == x87))
-            ADD_FAILURE() << Operands(op, a, b) << ": x87 " << Hex(x87) << ", software " << Hex(soft)
-                          << (++differences, "");
+            ADD_FAILURE() << Operands(op, a, b) << ": x87 " << Hex(x87) << ", software " << Hex(soft);
     };
     if (op == Op::FromInt64 || op == Op::FromFloat) {
         // Integers at the ends of the range, and single zeros, subnormals, bounds, infinities and NaNs.
@@ -284,7 +282,6 @@ TEST_P(Soft80AgainstX87, EdgeValuesInEveryPairingGiveTheX87Results)
     for (const Bits a : kEdges)
         for (const Bits b : kEdges)
             compare(a, b);
-    EXPECT_EQ(differences, 0);
 }
 #endif
 
