@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "calc/numbertext.h"
@@ -54,7 +55,14 @@ public:
     const PairRow* Pair(int row) const { return written_.at(row - 1) ? &rows_.at(row - 1) : nullptr; }
 
     void SetHeader(int column, std::string text) { header_.at(column) = std::move(text); }
-    void SetPairRow(int row, const PairRow& pair) { rows_.at(row - 1) = pair; written_.at(row - 1) = true; }
+    // The row that make() returns, built in its place: an assignment would
+    // build it on the stack and copy it, which stalls on the copy's loads.
+    // make() may throw before it builds the row, which then stays as it was.
+    template<class Make> void SetPairRow(int row, Make make)
+    {
+        ::new (static_cast<void*>(&rows_.at(row - 1))) PairRow(make());
+        written_.at(row - 1) = true;
+    }
 
 private:
     std::array<std::string, kColumns> header_;
