@@ -49,15 +49,24 @@ constexpr char kDigitPairs[] = "000102030405060708091011121314151617181920212223
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                "8081828384858687888990919293949596979899";
 
-// The `count` decimal digits of value, with leading zeros, ending before end.
-void PutDigitsBefore(char* end, std::uint32_t value, int count)
+// Four decimal digits of value < 10000 at out.
+void PutFourDigits(char* out, std::uint32_t value)
 {
-    for (; count >= 2; count -= 2, value /= 100) {
-        end -= 2;
-        std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
-    }
-    if (count == 1)
-        end[-1] = static_cast<char>('0' + value % 10);
+    std::memcpy(out, kDigitPairs + 2 * (value / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (value % 100), 2);
+}
+
+// The 15 digits of 10^14 <= q < 10^15, in groups that do not wait for one
+// another.
+void PutFifteenDigits(char* out, std::uint64_t q)
+{
+    const auto high = static_cast<std::uint32_t>(q / 100'000'000);  // 7 digits
+    const auto low = static_cast<std::uint32_t>(q % 100'000'000);
+    out[0] = static_cast<char>('0' + high / 1'000'000);
+    std::memcpy(out + 1, kDigitPairs + 2 * (high / 10'000 % 100), 2);
+    PutFourDigits(out + 3, high % 10'000);
+    PutFourDigits(out + 7, low / 10'000);
+    PutFourDigits(out + 11, low % 10'000);
 }
 
 // The magnitude, whose binary exponent is binaryExponent, rounded to 15
@@ -89,8 +98,7 @@ void RoundMagnitude(Extended magnitude, int binaryExponent, Rounded& rounded)
         ++exponent;
     }
     rounded.exponent = exponent;
-    PutDigitsBefore(rounded.digits + 15, static_cast<std::uint32_t>(q % 100'000'000), 8);
-    PutDigitsBefore(rounded.digits + 7, static_cast<std::uint32_t>(q / 100'000'000), 7);
+    PutFifteenDigits(rounded.digits, q);
     rounded.count = 15;
     while (rounded.digits[rounded.count - 1] == '0')  // d1 is never 0
         --rounded.count;
