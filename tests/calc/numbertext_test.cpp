@@ -11,35 +11,38 @@ namespace {
 
 const DecimalSeparator kComma = DecimalSeparator::FromSetting(",");
 
+// The values are made from integers and singles by one correctly rounded
+// operation each, so they are the same in every build.
 TEST(NumberTextTest, GeneralTextAtItsBoundaries)
 {
-    constexpr long double kInf = std::numeric_limits<long double>::infinity();
+    const Extended inf = Extended::Infinity();
+    const Extended nan = Extended::FromBits({0xC000000000000000ULL, 0xFFFF});
     struct Case {
         const char* name;
-        long double value;
+        Extended value;
         const char* text;
     };
     // clang-format off
     const Case cases[] = {
-        {"zero",                      0.0L,                   "0"},
-        {"negative_zero",             -0.0L,                  "0"},
-        {"infinity",                  kInf,                   "INF"},
-        {"negative_infinity_unsigned",-kInf,                  "INF"},
-        {"nan",                       std::numeric_limits<long double>::quiet_NaN(), "NAN"},
-        {"negative_nan",              -std::numeric_limits<long double>::quiet_NaN(), "NAN"},
-        {"integer",                   470.0L,                 "470"},
-        {"negative_fraction",         -2.5L,                  "-2,5"},
-        {"fifteen_digits",            1.0L / 3,               "0,333333333333333"},
-        {"rounded_half_up",           2.0L / 3,               "0,666666666666667"},
-        {"smallest_fixed",            0.0001L,                "0,0001"},
-        {"below_fixed_is_scientific", 0.00009999L,            "9,999E-5"},
-        {"largest_fixed",             999999999999999.0L,     "999999999999999"},
-        {"ten_to_the_fifteen",        1e15L,                  "1E15"},
-        {"carry_out_of_first_digit",  0.99999999999999999L,   "1"},
-        {"carry_into_scientific",     999999999999999.9L,     "1E15"},
-        {"large_scientific",          1.5e300L,               "1,5E300"},
-        {"small_negative_scientific", -1e-10L,                "-1E-10"},
-        {"single_widened_exactly",    static_cast<long double>(4.8F), "4,80000019073486"},
+        {"zero",                      Extended(),                    "0"},
+        {"negative_zero",             -Extended(),                   "0"},
+        {"infinity",                  inf,                           "INF"},
+        {"negative_infinity_unsigned",-inf,                          "INF"},
+        {"nan",                       nan,                           "NAN"},
+        {"negative_nan",              -nan,                          "NAN"},
+        {"integer",                   Extended(470),                 "470"},
+        {"negative_fraction",         Extended(-2.5F),               "-2,5"},
+        {"fifteen_digits",            Extended(1) / 3,               "0,333333333333333"},
+        {"rounded_half_up",           Extended(2) / 3,               "0,666666666666667"},
+        {"smallest_fixed",            Extended(1) / 10000,           "0,0001"},
+        {"below_fixed_is_scientific", Extended(9999) / 100000000,    "9,999E-5"},
+        {"largest_fixed",             Extended(999999999999999LL),   "999999999999999"},
+        {"ten_to_the_fifteen",        Extended(1000000000000000LL),  "1E15"},
+        {"carry_out_of_first_digit",  Extended(99999999999999999LL) / 100000000000000000LL, "1"},
+        {"carry_into_scientific",     Extended(9999999999999999LL) / 10, "1E15"},
+        {"large_scientific",          Extended::FromBits({0x8F596B3002C1A5E2ULL, 0x43E4}), "1,5E300"},
+        {"small_negative_scientific", Extended(-1) / 10000000000LL,  "-1E-10"},
+        {"single_widened_exactly",    Extended(4.8F),                "4,80000019073486"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -90,7 +93,7 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(DecimalSeparator::FromSetting(",,").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting("\x80").view(), ".");
     EXPECT_EQ(DecimalSeparator().view(), ".");
-    EXPECT_EQ(GeneralText(2.5L, DecimalSeparator()), "2.5");
+    EXPECT_EQ(GeneralText(Extended(2.5F), DecimalSeparator()), "2.5");
 
     // A separator of several bytes still counts as one character in the cut.
     const DecimalSeparator arabic = DecimalSeparator::FromSetting("\u066B");
