@@ -41,8 +41,9 @@ void Calculation::FillTable()
 {
     std::uint8_t r1Index = fill_steps::ReduceShift(state, lastReduction_);
     for (int row = 0; row < 24; ++row) {
-        sheet_.SetPairRow(row + 1, [&] { return fill_steps::ComputePair(state, row, r1Index, separator_); });
-        fill_steps::FinishPair(state, sheet_.Pair(row + 1)->error, r1Index);
+        const PairRow& pair =
+            sheet_.SetPairRow(row + 1, [&] { return fill_steps::ComputePair(state, row, r1Index, separator_); });
+        fill_steps::FinishPair(state, pair.error, r1Index);
     }
 }
 

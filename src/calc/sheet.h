@@ -58,10 +58,11 @@ public:
     // The row that make() returns, built in its place: an assignment would
     // build it on the stack and copy it, which stalls on the copy's loads.
     // make() may throw before it builds the row, which then stays as it was.
-    template<class Make> void SetPairRow(int row, Make make)
+    template<class Make> const PairRow& SetPairRow(int row, Make make)
     {
-        ::new (static_cast<void*>(&rows_.at(row - 1))) PairRow(make());
+        PairRow* const pair = ::new (static_cast<void*>(&rows_.at(row - 1))) PairRow(make());
         written_.at(row - 1) = true;
+        return *pair;
     }
 
 private:
