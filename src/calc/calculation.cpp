@@ -41,8 +41,8 @@ void Calculation::FillTable()
 {
     std::uint8_t r1Index = fill_steps::ReduceShift(state, lastReduction_);
     for (int row = 0; row < 24; ++row) {
-        const PairRow& pair =
-            sheet_.SetPairRow(row + 1, [&] { return fill_steps::ComputePair(state, row, r1Index, separator_); });
+        const PairRow pair = fill_steps::ComputePair(state, row, r1Index, separator_);
+        sheet_.SetPairRow(row + 1, pair);
         fill_steps::FinishPair(state, pair.error, r1Index);
     }
 }

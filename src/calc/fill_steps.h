@@ -1,6 +1,7 @@
 // The steps of a table fill and of a search pass, in the order that FillTable
 // and the search run them. Inline, so that a fill is one loop without calls;
-// internal to the calculation (the benchmark checks its floor against them).
+// internal to the calculation (the benchmark finds a request's passes with
+// them).
 #pragma once
 
 #include <cstdint>
@@ -45,7 +46,7 @@ inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
 // One pair row as the sheet keeps it. The operations run in the written order,
 // so that the first of them to fault is the one reported.
 [[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1Index,
-                           const DecimalSeparator& separator)
+                                                  const DecimalSeparator& separator)
 {
     const Extended r2 = s.E24[row];
     const Extended r1 = Extended(s.E24[r1Index]) * s.Decade;

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <new>
 #include <string>
 
 #include "calc/numbertext.h"
@@ -55,14 +54,23 @@ public:
     const PairRow* Pair(int row) const { return written_.at(row - 1) ? &rows_.at(row - 1) : nullptr; }
 
     void SetHeader(int column, std::string text) { header_.at(column) = std::move(text); }
-    // The row that make() returns, built in its place: an assignment would
-    // build it on the stack and copy it, which stalls on the copy's loads.
-    // make() may throw before it builds the row, which then stays as it was.
-    template<class Make> const PairRow& SetPairRow(int row, Make make)
+    // Field by field: a whole-struct copy of a row just built on the stack
+    // loads it in wider pieces than it was stored in, and every fill waits for
+    // the stores.
+    void SetPairRow(int row, const PairRow& pair)
     {
-        PairRow* const pair = ::new (static_cast<void*>(&rows_.at(row - 1))) PairRow(make());
+        static_assert(sizeof(PairRow) == 36, "a new field of PairRow must be copied here");
+        PairRow& slot = rows_.at(row - 1);
+        slot.r2 = pair.r2;
+        slot.r1Entry = pair.r1Entry;
+        slot.decade = pair.decade;
+        slot.uout = pair.uout;
+        slot.error = pair.error;
+        slot.separator = pair.separator;
+        slot.dividerKind = pair.dividerKind;
+        slot.wantedUin = pair.wantedUin;
+        slot.wantedUout = pair.wantedUout;
         written_.at(row - 1) = true;
-        return *pair;
     }
 
 private:
