@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cstdint>
 #include <limits>
 
 #include "calc/numbertext.h"
@@ -12,16 +11,13 @@ namespace {
 
 const DecimalSeparator kComma = DecimalSeparator::FromSetting(",");
 
-// The extended value nearest n / d: the quotient of two exact integers is
-// rounded once, as a decimal literal of the same value would be.
-Extended Quotient(std::int64_t n, std::int64_t d) { return Extended(n) / Extended(d); }
-
+// The values are made from integers and singles by one correctly rounded
+// operation each, so they are the same in every build.
 TEST(NumberTextTest, GeneralTextAtItsBoundaries)
 {
-    const Extended kInf = Extended::Infinity();
-    const Extended kNan = Extended::FromBits({0xC000'0000'0000'0000ULL, 0x7FFF});
-    const Extended k1p5e300 = Extended::FromBits({0x8F59'6B30'02C1'A5E2ULL, 0x43E4});  // nearest 1.5e300
-    const Extended k1p5em300 = Extended::FromBits({0x8094'BE91'D5B4'1518ULL, 0x3C1B});  // nearest 1.5e-300
+    const Extended inf = Extended::Infinity();
+    const Extended nan = Extended::FromBits({0xC000000000000000ULL, 0xFFFF});
+    const Extended large = Extended::FromBits({0x8F596B3002C1A5E2ULL, 0x43E4});  // 1.5E300
     constexpr Notation kGen = Notation::General, kSci = Notation::Scientific;
     struct Case {
         const char* name;
@@ -31,34 +27,34 @@ TEST(NumberTextTest, GeneralTextAtItsBoundaries)
     };
     // clang-format off
     const Case cases[] = {
-        {"zero",                      0,                                   kGen, "0"},
-        {"negative_zero",             -Extended(0),                        kGen, "0"},
-        {"infinity",                  kInf,                                kGen, "INF"},
-        {"negative_infinity_unsigned",-kInf,                               kGen, "INF"},
-        {"nan",                       kNan,                                kGen, "NAN"},
-        {"negative_nan",              -kNan,                               kGen, "NAN"},
-        {"integer",                   470,                                 kGen, "470"},
-        {"negative_fraction",         Quotient(-5, 2),                     kGen, "-2,5"},
-        {"fifteen_digits",            Quotient(1, 3),                      kGen, "0,333333333333333"},
-        {"rounded_half_up",           Quotient(2, 3),                      kGen, "0,666666666666667"},
-        {"smallest_fixed",            Quotient(1, 10'000),                 kGen, "0,0001"},
-        {"below_fixed_is_scientific", Quotient(9'999, 100'000'000),        kGen, "9,999E-5"},
-        {"largest_fixed",             999'999'999'999'999LL,               kGen, "999999999999999"},
-        {"ten_to_the_fifteen",        1'000'000'000'000'000LL,             kGen, "1E15"},
-        {"carry_out_of_first_digit",  Quotient(99'999'999'999'999'999LL, 100'000'000'000'000'000LL), kGen, "1"},
-        {"carry_into_scientific",     Quotient(9'999'999'999'999'999LL, 10), kGen, "1E15"},
-        {"large_scientific",          k1p5e300,                            kGen, "1,5E300"},
-        {"small_negative_scientific", Quotient(-1, 10'000'000'000LL),      kGen, "-1E-10"},
-        {"single_widened_exactly",    4.8F,                                kGen, "4,80000019073486"},
-        {"scientific_integer",        10'000'000'000LL,                    kSci, "1E10"},
-        {"scientific_small_fixed",    Quotient(909'999'894'247'449LL, 1'000'000'000'000'000'000LL), kSci, "9,09999894247449E-4"},
-        {"scientific_fixed_integer",  470,                                 kSci, "4,7E2"},
-        {"scientific_fraction",       Quotient(1, 3),                      kSci, "3,33333333333333E-1"},
-        {"scientific_negative",       Quotient(-5, 2),                     kSci, "-2,5E0"},
-        {"scientific_carry_to_one",   Quotient(99'999'999'999'999'999LL, 100'000'000'000'000'000LL), kSci, "1E0"},
-        {"scientific_already",        k1p5em300,                           kSci, "1,5E-300"},
-        {"scientific_zero_stays",     0,                                   kSci, "0"},
-        {"scientific_infinity_stays", -kInf,                               kSci, "INF"},
+        {"zero",                      Extended(), kGen,                    "0"},
+        {"negative_zero",             -Extended(), kGen,                   "0"},
+        {"infinity",                  inf, kGen,                           "INF"},
+        {"negative_infinity_unsigned",-inf, kGen,                          "INF"},
+        {"nan",                       nan, kGen,                           "NAN"},
+        {"negative_nan",              -nan, kGen,                          "NAN"},
+        {"integer",                   Extended(470), kGen,                 "470"},
+        {"negative_fraction",         Extended(-2.5F), kGen,               "-2,5"},
+        {"fifteen_digits",            Extended(1) / 3, kGen,               "0,333333333333333"},
+        {"rounded_half_up",           Extended(2) / 3, kGen,               "0,666666666666667"},
+        {"smallest_fixed",            Extended(1) / 10000, kGen,           "0,0001"},
+        {"below_fixed_is_scientific", Extended(9999) / 100000000, kGen,    "9,999E-5"},
+        {"largest_fixed",             Extended(999999999999999LL), kGen,   "999999999999999"},
+        {"ten_to_the_fifteen",        Extended(1000000000000000LL), kGen,  "1E15"},
+        {"carry_out_of_first_digit",  Extended(99999999999999999LL) / 100000000000000000LL, kGen, "1"},
+        {"carry_into_scientific",     Extended(9999999999999999LL) / 10, kGen, "1E15"},
+        {"large_scientific",          large, kGen, "1,5E300"},
+        {"small_negative_scientific", Extended(-1) / 10000000000LL, kGen,  "-1E-10"},
+        {"single_widened_exactly",    Extended(4.8F), kGen,                "4,80000019073486"},
+        {"scientific_integer",        Extended(10000000000LL),       kSci, "1E10"},
+        {"scientific_small_fixed",    Extended(9099999) / 10000000000LL, kSci, "9,099999E-4"},
+        {"scientific_fixed_integer",  Extended(470),                 kSci, "4,7E2"},
+        {"scientific_fraction",       Extended(1) / 3,               kSci, "3,33333333333333E-1"},
+        {"scientific_negative",       Extended(-2.5F),               kSci, "-2,5E0"},
+        {"scientific_carry_to_one",   Extended(99999999999999999LL) / 100000000000000000LL, kSci, "1E0"},
+        {"scientific_already",        Extended(1) / large,           kSci, "6,66666666666667E-301"},
+        {"scientific_zero_stays",     Extended(),                    kSci, "0"},
+        {"scientific_infinity_stays", -inf,                          kSci, "INF"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -109,7 +105,7 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(DecimalSeparator::FromSetting(",,").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting("\x80").view(), ".");
     EXPECT_EQ(DecimalSeparator().view(), ".");
-    EXPECT_EQ(GeneralText(Quotient(5, 2), DecimalSeparator()), "2.5");
+    EXPECT_EQ(GeneralText(Extended(2.5F), DecimalSeparator()), "2.5");
 
     // A separator of several bytes still counts as one character in the cut.
     const DecimalSeparator arabic = DecimalSeparator::FromSetting("\u066B");
