@@ -45,6 +45,8 @@ constexpr Bits Make(bool negative, int exponent, std::uint64_t mantissa)
 constexpr Bits Infinity(bool negative) { return Make(negative, kMaxExponent, kIntegerBit); }
 constexpr Bits Zero(bool negative) { return Make(negative, 0, 0); }
 
+constexpr bool IsZeroBits(Bits x) { return (x.signExponent & kMaxExponent) == 0 && x.mantissa == 0; }
+
 // A normal number with its integer bit: the only kind the short paths take.
 constexpr bool Ordinary(Bits x)
 {
@@ -217,8 +219,14 @@ constexpr Bits NanResult(Bits a, const Operand& ca, Bits b, const Operand& cb)
 
 constexpr Bits Canonical(const Operand& x) { return Round(x.negative, x.exponent, x.mantissa, 0); }
 
-[[gnu::cold, gnu::noinline]] constexpr Bits AddSpecial(Bits a, Bits b)
+// Zeros are common (a zero voltage makes every product zero), so they come
+// first and these paths are not marked cold.
+[[gnu::noinline]] constexpr Bits AddSpecial(Bits a, Bits b)
 {
+    if (IsZeroBits(b) && (Ordinary(a) || IsZeroBits(a)))
+        return IsZeroBits(a) ? Zero(Sign(a) && Sign(b)) : a;
+    if (IsZeroBits(a) && Ordinary(b))
+        return b;
     const Operand ca = Classify(a);
     const Operand cb = Classify(b);
     using K = Operand::Kind;
@@ -238,8 +246,10 @@ constexpr Bits Canonical(const Operand& x) { return Round(x.negative, x.exponent
     return AddNormalized(ca.negative, ca.exponent, ca.mantissa, cb.negative, cb.exponent, cb.mantissa);
 }
 
-[[gnu::cold, gnu::noinline]] constexpr Bits MulSpecial(Bits a, Bits b)
+[[gnu::noinline]] constexpr Bits MulSpecial(Bits a, Bits b)
 {
+    if ((IsZeroBits(a) && (Ordinary(b) || IsZeroBits(b))) || (IsZeroBits(b) && Ordinary(a)))
+        return Zero(Sign(a) != Sign(b));
     const Operand ca = Classify(a);
     const Operand cb = Classify(b);
     using K = Operand::Kind;
@@ -256,8 +266,10 @@ constexpr Bits Canonical(const Operand& x) { return Round(x.negative, x.exponent
     return MulNormalized(negative, ca.exponent, ca.mantissa, cb.exponent, cb.mantissa);
 }
 
-[[gnu::cold, gnu::noinline]] constexpr Bits DivSpecial(Bits a, Bits b)
+[[gnu::noinline]] constexpr Bits DivSpecial(Bits a, Bits b)
 {
+    if (IsZeroBits(a) && Ordinary(b))
+        return Zero(Sign(a) != Sign(b));
     const Operand ca = Classify(a);
     const Operand cb = Classify(b);
     using K = Operand::Kind;
