@@ -90,9 +90,10 @@ protected:
     {
         const QRect cell = rect.adjusted(0, 0, -StringGrid::kLineWidth, -StringGrid::kLineWidth);
         painter->fillRect(cell, palette().color(QPalette::Button));
-        painter->setPen(GridLineColor(parentWidget()));
-        painter->drawLine(rect.topRight(), rect.bottomRight());
-        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        // The lines at the right and bottom edges, filled: cheaper than stroked.
+        const QColor line = GridLineColor(parentWidget());
+        painter->fillRect(rect.right(), rect.top(), 1, rect.height(), line);
+        painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, line);
         painter->setPen(palette().color(QPalette::ButtonText));
         DrawCellText(painter, cell, model()->headerData(logicalIndex, orientation()).toString());
     }
