@@ -23,6 +23,8 @@ constexpr int kRowPitch = StringGrid::kCellHeight + StringGrid::kLineWidth;
 
 void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
 {
+    if (text.isEmpty())  // every cell of the grid before the first request
+        return;
     painter->save();
     painter->setClipRect(cell);
     const QRect area = cell.adjusted(StringGrid::kTextInset, StringGrid::kTextInset, 0, 0);
@@ -42,9 +44,8 @@ bool Fits(const QString& text, const QStyleOptionViewItem& option) { return Elid
 // A long fixed R1 elided in the middle keeps neither its first digit nor its
 // magnitude ("1000...0000" for 10^10 and 10^11 alike); its scientific text
 // keeps both.
-QString DrawnText(const QModelIndex& index, const QStyleOptionViewItem& option)
+QString DrawnText(const QModelIndex& index, const QString& text, const QStyleOptionViewItem& option)
 {
-    const QString text = index.data().toString();
     if (Fits(text, option))
         return text;
     const QVariant scientific = index.data(SheetModel::kScientificRole);
@@ -112,8 +113,11 @@ public:
         const auto paper = selected ? QPalette::Highlight : QPalette::Base;
         const auto ink = selected ? QPalette::HighlightedText : QPalette::Text;
         painter->fillRect(option.rect, palette.color(QPalette::Active, paper));
+        const QString text = index.data().toString();
+        if (text.isEmpty())
+            return;
         painter->setPen(palette.color(QPalette::Active, ink));
-        DrawCellText(painter, option.rect, DrawnText(index, option));
+        DrawCellText(painter, option.rect, DrawnText(index, text, option));
     }
 
     // The whole text of an elided cell, then the row's tolerance band.
@@ -268,7 +272,7 @@ QString StringGrid::ShownText(const QModelIndex& index) const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = visualRect(index);
-    return DrawnText(index, option);
+    return DrawnText(index, index.data().toString(), option);
 }
 
 QString StringGrid::SelectedRowText() const
