@@ -238,7 +238,8 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     FixSections(horizontalHeader(), kColumnPitch);
     FixSections(verticalHeader(), kRowPitch);
     setCornerButtonEnabled(false);
-    setShowGrid(true);
+    setShowGrid(true);  // the cells leave room for the lines, which paintEvent fills
+    setGridStyle(Qt::NoPen);
     setWordWrap(false);
     setTextElideMode(Qt::ElideMiddle);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -322,6 +323,43 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// The lines Qt's table would stroke, one pen line at a time, filled instead:
+// the same pixels for a fraction of the cost. As there, they end with the
+// last row and column.
+void StringGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    if (rows->count() == 0 || columns->count() == 0)
+        return;
+    const int width = viewport()->width();
+    const int right = columns->length() - columns->offset() - (isRightToLeft() ? 0 : 1);
+    const int bottom = rows->length() - rows->offset() - 1;
+    const int left = isRightToLeft() ? std::max(0, width - right) : 0;
+    const int last = isRightToLeft() ? width - 1 : std::min(right, width - 1);
+    const int height = std::min(bottom, viewport()->height() - 1) + 1;
+    if (last < left || height <= 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor line = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    for (int row = std::max(rowAt(0), 0); row < model_->rowCount(); ++row) {
+        const int y = rowViewportPosition(row) + rowHeight(row) - kLineWidth;
+        if (y >= height)
+            break;
+        painter.fillRect(left, y, last - left + 1, 1, line);
+    }
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        int x = columnViewportPosition(column);
+        if (!isRightToLeft())
+            x += columnWidth(column) - kLineWidth;
+        painter.fillRect(x, 0, 1, height, line);
+    }
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent* event)
