@@ -4,6 +4,7 @@
 // text when a handler focuses them, buttons that Enter presses).
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -35,6 +36,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The picture of an XPM compiled into the program, premultiplied. The plain
+// form of the pictures here (one character a pixel, "None" or "#RRGGBB") is
+// read directly, in a fraction of the time Qt's XPM reader takes; any other
+// goes to that reader.
+QImage ImageFromXpm(const char* const* xpm);
+QPixmap PixmapFromXpm(const char* const* xpm);
+
 // A circuit drawing, unscaled at the top-left corner (the blank right-most
 // bitmap columns fall outside the control), white drawn transparent. It is
 // decoded when first shown: start-up shows only one of the two.
@@ -54,6 +62,10 @@ private:
 
 // A label that sizes itself to its caption; its left and top edges stay.
 void SetAutoSizedCaption(QLabel* label, const QString& caption);
+
+// The size QLabel's size hint gives a plain one-line caption without a
+// frame, indent or mnemonic, measured once instead of three times.
+QSize CaptionSize(const QLabel& label, const QString& caption);
 
 // Whether the caption shows whole in the control with that font: a push
 // button's beside its glyph inside the button's margins, a radio button's
