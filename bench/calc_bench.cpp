@@ -1,20 +1,27 @@
-// Speed of the calculation, each request beside the floor it is measured against.
+// Speed of the calculation, each request and step beside its limit.
 //
-// "whole/X"      Calculation::Compute with the two texts, then every one of the
-//                100 cells of the sheet read once, as the window does after it.
-// "arithmetic/X" the same conversions, checks and search passes through the
-//                calculation's own fill and pass steps, keeping only the
-//                numbers that steer the search: no sheet writes, no texts. Nothing a request
-//                does can be cheaper, so request / arithmetic is the cost of
-//                the sheet and its texts.
-// The same pair exists for one FillTable and for a stepping press. The ratios
-// of the medians are printed at the end; on shared machines only they mean
-// anything, absolute times are noise. The process fails when a target is
-// missed.
+// "x87/request/X"  Calculation::Compute with the two texts, then every one of
+//                  the 100 cells of the sheet read once, as the window does.
+// "x87/fill"       one FillTable of the typical table (numbers only).
+// "x87/step"       a stepping press, then the 100 cells read.
+// "limit/..."      the per-row arithmetic alone of the same passes: the 24
+//                  rows' multiplies, adds, divides and single stores of every
+//                  pass in a tight loop, in plain long double with no fault
+//                  checks, no sheet and no texts. The calculation does all of
+//                  this and more, so x87 / limit says what the checks, the
+//                  search and the texts cost on top.
+// "soft/..."       the x87 cases once more with the software extended type,
+//                  when the benchmark is built with it (see CMakeLists.txt).
+//
+// Every case runs at several stack offsets; the figures are the medians over
+// all offsets and repetitions, and the ratios compare medians of one run.
+// Absolute times on a shared machine are noise. The process fails when a
+// target is missed.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -25,30 +32,25 @@
 #include "calc/calculation.h"
 #include "calc/conversion.h"
 #include "calc/fill_steps.h"
+#include "calc_bench_cases.h"
+
+#if VANTIMO_BENCH_SOFT
+namespace vantimo_soft::bench {
+void RegisterCases(const std::string& backend);
+}
+#endif
 
 namespace {
 
 using vantimo::ArithmeticFault;
 using vantimo::Calculation;
 using vantimo::CalculationState;
+using vantimo::bench::RequestCase;
+namespace fill_steps = vantimo::fill_steps;
 
-
-struct RequestCase {
-    const char* name;
-    const char* uin;
-    const char* uout;
-    bool resistive;
-    int passes;
-    bool targeted;  // the 2x target holds for this one
-};
-
-// clang-format off
-const RequestCase kRequests[] = {
-    {"resistive_12_5",  "12", "5", true,    4, false},  // stops by return
-    {"resistive_5_5",   "5",  "5", true,  178, true},
-    {"feedback_0_5",    "0",  "5", false, 912, true},   // ends in the overflow fault
-};
-// clang-format on
+constexpr double kRequestTarget = 5.0;  // request with texts against its row arithmetic
+constexpr double kStepTarget = 3.0;     // stepping press with texts against one fill
+constexpr double kSoftTarget = 10.0;    // software type against the x87, for the longest request
 
 Calculation LoadedCalculation()
 {
@@ -58,234 +60,248 @@ Calculation LoadedCalculation()
     return calc;
 }
 
-std::size_t ReadWholeSheet(const Calculation& calc)
-{
-    std::size_t characters = 0;
-    for (int row = 0; row < vantimo::ResultSheet::kRows; ++row)
-        for (int column = 0; column < vantimo::ResultSheet::kColumns; ++column)
-            characters += calc.sheet().Text(column, row).size();
-    return characters;
-}
-
-// The floor: FillTable's own steps in its order, keeping the extremes and
-// dropping each row's numbers instead of writing them to the sheet.
-void FillNumbers(CalculationState& s)
-{
-    std::uint8_t r1Index = vantimo::fill_steps::ReduceShift(s);
-    for (int row = 0; row < 24; ++row)
-        vantimo::fill_steps::FinishPair(s, vantimo::fill_steps::ComputePair(s, row, r1Index, {}).error, r1Index);
-}
-
-struct FloorResult {
-    int passes = 0;
-    bool faulted = false;
+// Where a pass starts: Decade after the reduction, and the first R1 index.
+struct PassStart {
+    float decade;
+    std::uint8_t r1Index;
 };
 
-// The floor of a whole request whose texts pass the checks, as every one
-// measured here does: conversions, stores and the search's own passes.
-FloorResult RequestNumbers(CalculationState& s, const RequestCase& c)
+struct RowArithmetic {
+    std::array<std::uint8_t, 24> e24{};
+    std::int32_t kind = 0;
+    float uin = 0, uout = 0;
+    std::vector<PassStart> passes;
+};
+
+// The passes that a request fills, found with the calculation's own steps;
+// refuses to measure unless they end where the real request ends.
+RowArithmetic PassesOf(const RequestCase& c)
 {
-    FloorResult result;
+    Calculation calc = LoadedCalculation();
+    CalculationState& s = calc.state;
+    RowArithmetic rows;
+    bool faulted = false;
     try {
-        const auto in = vantimo::ConvertNumber(vantimo::WithFirstCommaAsPoint(c.uin));
-        s.Uin = in.value.ToSingle();
-        const auto out = vantimo::ConvertNumber(vantimo::WithFirstCommaAsPoint(c.uout));
-        s.Uout = out.value.ToSingle();
+        s.Uin = vantimo::ConvertNumber(vantimo::WithFirstCommaAsPoint(c.uin)).value.ToSingle();
+        s.Uout = vantimo::ConvertNumber(vantimo::WithFirstCommaAsPoint(c.uout)).value.ToSingle();
         s.RatioShift = s.LastShift = s.EarlierShift = 1;
         s.Searching = 1;
         s.DividerKind = c.resistive ? 1 : 2;
+        rows = {s.E24, s.DividerKind, s.Uin, s.Uout, {}};
+        vantimo::ReducedDecade last;
         while (s.Searching != 0) {
-            ++result.passes;
             s.MaxError = -100;
             s.MinError = 100;
-            FillNumbers(s);
-            vantimo::fill_steps::FinishSearchPass(s);
+            std::uint8_t r1Index = fill_steps::ReduceShift(s, last);
+            rows.passes.push_back({s.Decade, r1Index});
+            for (int row = 0; row < 24; ++row)
+                fill_steps::FinishPair(s, fill_steps::ComputePair(s, row, r1Index, {}).error, r1Index);
+            fill_steps::FinishSearchPass(s);
         }
     } catch (const ArithmeticFault&) {
-        result.faulted = true;
+        faulted = true;
     }
-    return result;
-}
-
-// A floor that drifts from the real search would flatter or punish the ratio:
-// refuse to measure unless both end on the same shift, the same way.
-void CheckFloorMatches(const RequestCase& c)
-{
-    Calculation calc = LoadedCalculation();
-    const vantimo::Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
-    CalculationState floor = LoadedCalculation().state;
-    const FloorResult result = RequestNumbers(floor, c);
-    if (floor.RatioShift != calc.state.RatioShift || result.faulted != outcome.fault.has_value() ||
-        result.passes != c.passes) {
-        std::fprintf(stderr, "floor of %s differs from the request: %d passes, shift %d against %d\n", c.name,
-                     result.passes, floor.RatioShift, calc.state.RatioShift);
+    Calculation real = LoadedCalculation();
+    const vantimo::Outcome outcome = real.Compute(c.uin, c.uout, c.resistive);
+    if (s.RatioShift != real.state.RatioShift || faulted != outcome.fault.has_value() ||
+        static_cast<int>(rows.passes.size()) != c.passes) {
+        std::fprintf(stderr, "the passes of %s differ from the request: %zu passes, shift %d against %d\n", c.name,
+                     rows.passes.size(), s.RatioShift, real.state.RatioShift);
         std::exit(1);
     }
+    return rows;
 }
 
-void BM_Request(benchmark::State& st, const RequestCase& c)
-{
-    Calculation calc = LoadedCalculation();
-    for (auto _ : st) {
-        benchmark::DoNotOptimize(calc.Compute(c.uin, c.uout, c.resistive));
-        benchmark::DoNotOptimize(ReadWholeSheet(calc));
-    }
-}
-
-void BM_RequestArithmetic(benchmark::State& st, const RequestCase& c)
+// The typical fill's one pass (resistive 12/5 at shift 4).
+RowArithmetic TypicalFillPass()
 {
     CalculationState s = LoadedCalculation().state;
-    for (auto _ : st) {
-        benchmark::DoNotOptimize(RequestNumbers(s, c));
-        benchmark::DoNotOptimize(s);
-    }
-}
-
-// One fill of the typical table (resistive 12/5 at shift 4), extremes reset
-// as a search pass does. FillTable stores numbers only, so no texts here.
-void PrepareTypicalFill(CalculationState& s)
-{
     s.DividerKind = 1;
     s.Uin = 12;
     s.Uout = 5;
     s.RatioShift = 4;
-    s.MaxError = -100;
-    s.MinError = 100;
+    vantimo::ReducedDecade last;
+    const std::uint8_t r1Index = fill_steps::ReduceShift(s, last);
+    return {s.E24, s.DividerKind, s.Uin, s.Uout, {{s.Decade, r1Index}}};
 }
 
-void BM_FillTable(benchmark::State& st)
+// The limit: each pass's 24 rows in plain long double, stores to float, the
+// extremes kept so that no row's result is dead; nothing checked.
+[[gnu::noinline]] float PlainRows(const RowArithmetic& a)
 {
-    Calculation calc = LoadedCalculation();
-    for (auto _ : st) {
-        PrepareTypicalFill(calc.state);
-        calc.FillTable();
-        benchmark::ClobberMemory();
+    const long double uin = a.uin, uout = a.uout;
+    float spread = 0;
+    for (const PassStart& pass : a.passes) {
+        float decade = pass.decade;
+        unsigned r1Index = pass.r1Index;
+        float maxError = -100, minError = 100;
+        for (int row = 0; row < 24; ++row) {
+            const long double r2 = a.e24[row];
+            const long double r1 = a.e24[r1Index] * static_cast<long double>(decade);
+            const float uoutCalc = a.kind == 1 ? static_cast<float>(r2 * uin / (r1 + r2))
+                                               : static_cast<float>((r1 + r2) * uin / r2);
+            const float errorPct = static_cast<float>(uoutCalc / uout * 100 - 100);
+            maxError = errorPct > maxError ? errorPct : maxError;
+            minError = errorPct < minError ? errorPct : minError;
+            if (++r1Index == 24) {
+                r1Index = 0;
+                decade = static_cast<float>(decade * 10.0L);
+            }
+        }
+        spread += maxError - minError;
     }
+    return spread;
 }
 
-void BM_FillTableArithmetic(benchmark::State& st)
+void RegisterLimit(const std::string& name, const RowArithmetic& rows)
 {
-    CalculationState s = LoadedCalculation().state;
-    for (auto _ : st) {
-        PrepareTypicalFill(s);
-        FillNumbers(s);
-        benchmark::DoNotOptimize(s);
-    }
+    vantimo::bench::RegisterAtStackOffsets(name, [rows](benchmark::State& state) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(PlainRows(rows));
+    });
 }
 
-// A stepping press after the typical request, then the sheet read as the window
-// does; presses alternate so that the shift stays put.
-void BM_Step(benchmark::State& st)
-{
-    Calculation calc = LoadedCalculation();
-    calc.Compute("12", "5", true);
-    int step = 1;
-    for (auto _ : st) {
-        benchmark::DoNotOptimize(calc.StepRatio(step));
-        benchmark::DoNotOptimize(ReadWholeSheet(calc));
-        step = -step;
-    }
-}
-
-void BM_StepArithmetic(benchmark::State& st)
-{
-    Calculation calc = LoadedCalculation();
-    calc.Compute("12", "5", true);
-    CalculationState s = calc.state;
-    int step = 1;
-    for (auto _ : st) {
-        s.RatioShift += step;
-        FillNumbers(s);
-        benchmark::DoNotOptimize(s);
-        step = -step;
-    }
-}
-
-struct Pair {
-    std::string name;
-    bool targeted;
-};
-
-// Prints and notes each benchmark's median CPU time in microseconds (its only
-// time when it ran once) and the spread of its repetitions.
-class MedianReporter : public benchmark::ConsoleReporter {
+// Keeps every repetition's time per iteration (microseconds) under the case's
+// name and its stack offset; prints nothing per run.
+class CollectingReporter : public benchmark::ConsoleReporter {
 public:
-    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        std::vector<Run> shown;
         for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (single || run.aggregate_name == "median")
-                medians_[run.run_name.function_name] =
-                    run.GetAdjustedCPUTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (single || run.aggregate_name == "median" || run.aggregate_name == "cv")
-                shown.push_back(run);
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            const std::size_t tag = name.find(vantimo::bench::kOffsetTag);
+            const double us = run.GetAdjustedCPUTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            samples_[name.substr(0, tag)][name.substr(tag)].push_back(us);
         }
-        ConsoleReporter::ReportRuns(shown);
     }
 
+    // Over every offset and repetition.
     std::optional<double> Median(const std::string& name) const
     {
-        const auto found = medians_.find(name);
-        return found == medians_.end() ? std::nullopt : std::optional(found->second);
+        const auto found = samples_.find(name);
+        if (found == samples_.end())
+            return std::nullopt;
+        std::vector<double> all;
+        for (const auto& [offset, values] : found->second)
+            all.insert(all.end(), values.begin(), values.end());
+        return MedianOf(all);
+    }
+
+    // The slowest over the fastest of the per-offset medians.
+    double OffsetSpread(const std::string& name) const
+    {
+        const auto found = samples_.find(name);
+        if (found == samples_.end())
+            return 0;
+        std::vector<double> medians;
+        for (const auto& [offset, values] : found->second)
+            medians.push_back(MedianOf(values));
+        return *std::max_element(medians.begin(), medians.end()) / *std::min_element(medians.begin(), medians.end());
     }
 
 private:
-    std::map<std::string, double> medians_;
+    static double MedianOf(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::map<std::string, std::vector<double>>> samples_;
 };
 
-bool PrintRatios(const MedianReporter& reporter, const std::vector<Pair>& pairs)
-{
+struct Verdicts {
     bool allMet = true;
-    std::printf("\n%-24s %14s %14s %7s  %s\n", "median CPU time (us)", "whole", "arithmetic", "ratio",
-                "target <= 2x");
-    for (const Pair& pair : pairs) {
-        const auto whole = reporter.Median("whole/" + pair.name);
-        const auto floor = reporter.Median("arithmetic/" + pair.name);
-        if (!whole || !floor)
-            continue;
-        const double ratio = *whole / *floor;
-        const char* verdict = !pair.targeted ? "-" : ratio <= 2.0 ? "met" : "MISSED";
-        allMet = allMet && (!pair.targeted || ratio <= 2.0);
-        std::printf("%-24s %14.3f %14.3f %7.3f  %s\n", pair.name.c_str(), *whole, *floor, ratio, verdict);
+    const char* Judge(double ratio, double target)
+    {
+        allMet = allMet && ratio <= target;
+        return ratio <= target ? "met" : "MISSED";
     }
-    return allMet;
+};
+
+std::string Figure(std::optional<double> value, const char* format = "%.3f")
+{
+    if (!value)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, *value);
+    return text;
+}
+
+bool PrintTable(const CollectingReporter& r)
+{
+    Verdicts verdicts;
+    std::printf("\nmedian CPU time (us) over %zu stack offsets; spread = slowest / fastest offset median\n",
+                std::size(vantimo::bench::kStackOffsets));
+    std::printf("%-24s %10s %7s %10s %10s  %-15s %10s %9s  %s\n", "case", "x87", "spread", "limit", "x87/limit",
+                "target", "soft", "soft/x87", "target");
+    const auto row = [&](const std::string& label, const std::string& name, const std::string& limitName,
+                         std::optional<double> target, bool softTargeted) {
+        const auto x87 = r.Median("x87/" + name), limit = r.Median("limit/" + limitName);
+        const auto soft = r.Median("soft/" + name);
+        if (!x87 || !limit)
+            return;
+        const double ratio = *x87 / *limit;
+        std::string verdict = "-";
+        if (target)
+            verdict = "<= " + Figure(*target, "%.0f") + "x " + verdicts.Judge(ratio, *target);
+        std::string softVerdict = "-";
+        std::optional<double> softRatio;
+        if (soft) {
+            softRatio = *soft / *x87;
+            if (softTargeted)
+                softVerdict = "<= " + Figure(kSoftTarget, "%.0f") + "x " + verdicts.Judge(*softRatio, kSoftTarget);
+        }
+        std::printf("%-24s %10.3f %7.3f %10.3f %10.3f  %-15s %10s %9s  %s\n", label.c_str(), *x87,
+                    r.OffsetSpread("x87/" + name), *limit, ratio, verdict.c_str(), Figure(soft).c_str(),
+                    Figure(softRatio).c_str(), softVerdict.c_str());
+    };
+    for (const RequestCase& c : vantimo::bench::kRequests) {
+        const bool longest = std::string(c.name) == "feedback_0_5";
+        row(std::string("request ") + c.name, std::string("request/") + c.name, std::string("request/") + c.name,
+            c.targeted ? std::optional(kRequestTarget) : std::nullopt, longest);
+    }
+    row("fill", "fill", "fill", std::nullopt, false);
+    row("step", "step", "fill", std::nullopt, false);
+
+    const auto step = r.Median("x87/step"), fill = r.Median("x87/fill");
+    if (step && fill) {
+        const double ratio = *step / *fill;
+        std::printf("\nstep / fill (a stepping press with its 100 cell texts against one fill): %.3f  <= %.0fx %s\n",
+                    ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
+    }
+    if (const auto soft = r.Median("soft/step"), softFill = r.Median("soft/fill"); soft && softFill)
+        std::printf("soft step / soft fill: %.3f\n", *soft / *softFill);
+    return verdicts.allMet;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // Defaults that the command line may override: medians over interleaved
-    // repetitions, so that a slow moment of the machine hits both sides alike.
+    // Defaults that the command line may override: repetitions interleaved at
+    // random, so that a slow moment of the machine hits every case alike.
     std::vector<char*> args{argv[0]};
-    std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_enable_random_interleaving=true",
-                              "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.1",
-                              "--benchmark_time_unit=us"};
+    std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+                              "--benchmark_min_time=0.05", "--benchmark_time_unit=us"};
     for (std::string& flag : defaults)
         args.push_back(flag.data());
     args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
 
-    std::vector<Pair> pairs;
-    for (const RequestCase& c : kRequests) {
-        CheckFloorMatches(c);
-        benchmark::RegisterBenchmark(("whole/" + std::string(c.name)).c_str(), BM_Request, c);
-        benchmark::RegisterBenchmark(("arithmetic/" + std::string(c.name)).c_str(), BM_RequestArithmetic, c);
-        pairs.push_back({c.name, c.targeted});
-    }
-    benchmark::RegisterBenchmark("whole/fill_table", BM_FillTable);
-    benchmark::RegisterBenchmark("arithmetic/fill_table", BM_FillTableArithmetic);
-    benchmark::RegisterBenchmark("whole/step", BM_Step);
-    benchmark::RegisterBenchmark("arithmetic/step", BM_StepArithmetic);
-    pairs.push_back({"fill_table", false});
-    pairs.push_back({"step", false});
+    for (const RequestCase& c : vantimo::bench::kRequests)
+        RegisterLimit(std::string("limit/request/") + c.name, PassesOf(c));
+    RegisterLimit("limit/fill", TypicalFillPass());
+    vantimo::bench::RegisterCases("x87");
+#if VANTIMO_BENCH_SOFT
+    vantimo_soft::bench::RegisterCases("soft");
+#endif
 
-    MedianReporter reporter;
+    CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return PrintRatios(reporter, pairs) ? 0 : 1;
+    return PrintTable(reporter) ? 0 : 1;
 }

@@ -26,6 +26,7 @@
 
 #include "calc/calculation.h"
 #include "calc/differential.h"
+#include "transcript.h"
 
 namespace {
 
@@ -292,5 +293,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!step.message, "a stepping press shows no message");
         CheckSheet(calc);
     }
+#if VANTIMO_FUZZ_SOFT_BESIDE
+    const calc_fuzz::Request same{input.resistive, input.separator, input.uin, input.uout, input.presses};
+    calc_fuzz::CompareBackends(same, data, size);
+#endif
     return 0;
 }

@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
     Form1 = &mainWindow;
     Form2 = new vantimo::TForm2(Form1);  // owned by the main window, hidden
     Form1->SetAboutDialog(Form2);
+    vantimo::FitFontToCaptions(*Form1, *Form2);
 
     Form1->show();
     return app.exec();  // until the main window closes

@@ -39,7 +39,7 @@ void Calculation::LoadE24() { state.E24 = kE24; }
 
 void Calculation::FillTable()
 {
-    std::uint8_t r1Index = fill_steps::ReduceShift(state);
+    std::uint8_t r1Index = fill_steps::ReduceShift(state, lastReduction_);
     for (int row = 0; row < 24; ++row) {
         const PairRow pair = fill_steps::ComputePair(state, row, r1Index, separator_);
         sheet_.SetPairRow(row + 1, pair);

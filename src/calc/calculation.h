@@ -40,6 +40,13 @@ enum class Field { Uin, Uout };
 const char* MessageText(Message message);
 Field MessageFocus(Message message);
 
+// The last reduction of the shift that the table fill ran: its number of
+// decade steps (up positive, down negative) and the Decade they made.
+struct ReducedDecade {
+    std::int64_t steps = 0;
+    float decade = 1.0F;
+};
+
 // What the window does after a request or a step, in this order: enable the
 // stepping buttons and focus the grid (when a fill completed), then show the
 // message and focus its field, or report the fault.
@@ -76,6 +83,7 @@ private:
 
     ResultSheet sheet_;
     DecimalSeparator separator_;
+    ReducedDecade lastReduction_;
 };
 
 }  // namespace vantimo

@@ -17,6 +17,7 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
@@ -53,6 +54,7 @@ using Rep = soft80::Bits;
 
 constexpr Rep FromBits(soft80::Bits bits) { return bits; }
 constexpr soft80::Bits ToBits(Rep x) { return x; }
+inline Rep FromInt32(std::int32_t v) { return soft80::FromInt64(v); }
 inline Rep FromInt64(std::int64_t v) { return soft80::FromInt64(v); }
 inline Rep FromFloat(float f) { return soft80::FromFloat(f); }
 inline float ToFloat(Rep x) { return soft80::ToFloat(x); }
@@ -71,8 +73,9 @@ inline bool IsFinite(Rep x) { return (x.signExponent & 0x7FFF) != 0x7FFF; }
 inline bool IsNan(Rep x) { return soft80::IsNan(x); }
 inline bool IsZero(Rep x) { return soft80::IsZero(x); }
 
+inline int SignExponent(Rep x) { return x.signExponent; }
 inline Rep RoundToIntegral(Rep x) { return soft80::RoundToIntegral(x); }
-inline std::int64_t ToInt64(Rep x) { return soft80::ToInt64(x); }
+inline std::int64_t RoundToInt64(Rep x) { return soft80::ToInt64(soft80::RoundToIntegral(x)); }
 
 #else
 
@@ -94,6 +97,7 @@ constexpr soft80::Bits ToBits(Rep x)
     const Layout layout = std::bit_cast<Layout>(x);
     return {layout.mantissa, layout.signExponent};
 }
+inline Rep FromInt32(std::int32_t v) { return static_cast<Rep>(v); }
 inline Rep FromInt64(std::int64_t v) { return static_cast<Rep>(v); }
 inline Rep FromFloat(float f) { return f; }
 inline float ToFloat(Rep x) { return static_cast<float>(x); }
@@ -108,14 +112,35 @@ inline Rep Abs(Rep x) { return __builtin_fabsl(x); }
 inline bool Less(Rep a, Rep b) { return a < b; }
 inline bool LessEqual(Rep a, Rep b) { return a <= b; }
 inline bool Equal(Rep a, Rep b) { return a == b; }
-inline bool IsFinite(Rep x) { return __builtin_isfinite(x); }
+// x - x is zero for a finite x and a NaN otherwise: a subtraction and a
+// register compare, where a compare with the largest value would need fabs
+// and an 80-bit load. Without -ffast-math the compiler may not fold it.
+inline bool IsFinite(Rep x)
+{
+    const Rep difference = x - x;
+    return difference == difference;
+}
 inline bool IsNan(Rep x) { return __builtin_isnan(x); }
 inline bool IsZero(Rep x) { return x == 0; }
 
-// The default rounding mode, nearest even, which the program never changes;
-// no switch of the control word, unlike a truncating conversion.
+// Only the two bytes it needs: a wider load of a freshly stored x87 value
+// waits for the store instead of taking its data.
+inline int SignExponent(Rep x)
+{
+    std::uint16_t signExponent;
+    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signExponent);
+    return signExponent;
+}
+// In the default rounding mode, nearest even, which the program never
+// changes: no switch of the control word, unlike a truncating conversion,
+// and no call, unlike llrintl. fistp rounds as the mode says.
 inline Rep RoundToIntegral(Rep x) { return __builtin_rintl(x); }
-inline std::int64_t ToInt64(Rep x) { return __builtin_llrintl(x); }
+inline std::int64_t RoundToInt64(Rep x)
+{
+    std::int64_t result;
+    asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
+    return result;
+}
 
 #endif
 
@@ -129,15 +154,18 @@ public:
     // Exact for every argument.
     template<std::integral I>
         requires(std::is_signed_v<I> || sizeof(I) < sizeof(std::int64_t))
-    Extended(I v) : rep_(extended_backend::FromInt64(v))
+    Extended(I v)
     {
+        if constexpr (sizeof(I) < sizeof(std::int32_t) || (std::is_signed_v<I> && sizeof(I) == sizeof(std::int32_t)))
+            rep_ = extended_backend::FromInt32(v);
+        else
+            rep_ = extended_backend::FromInt64(v);
     }
     Extended(float f) : rep_(extended_backend::FromFloat(f)) {}
     Extended(double) = delete;  // a double would be rounded twice
 #if !VANTIMO_SOFT_EXTENDED
     // On the x87 the native long double is the format itself.
     constexpr Extended(long double v) : rep_(v) {}
-    constexpr long double Native() const { return rep_; }
 #endif
 
     static constexpr Extended FromBits(soft80::Bits bits) { return Wrap(extended_backend::FromBits(bits)); }
@@ -182,20 +210,19 @@ public:
     bool IsFinite() const { return extended_backend::IsFinite(rep_); }
     bool IsInf() const { return !IsFinite() && !IsNan(); }
     bool IsZero() const { return extended_backend::IsZero(rep_); }
-    constexpr bool SignBit() const { return (ToBits().signExponent & 0x8000) != 0; }
+    bool SignBit() const { return (extended_backend::SignExponent(rep_) & 0x8000) != 0; }
     Extended Abs() const { return Wrap(extended_backend::Abs(rep_)); }
 
     // The binary exponent of a finite non-zero value, as ilogb gives it.
-    constexpr int Ilogb() const
+    int Ilogb() const
     {
-        const soft80::Bits bits = ToBits();
-        const int biased = bits.signExponent & 0x7FFF;
-        return biased != 0 ? biased - 16383 : -16382 - std::countl_zero(bits.mantissa);
+        const int biased = extended_backend::SignExponent(rep_) & 0x7FFF;
+        return biased != 0 ? biased - 16383 : -16382 - std::countl_zero(ToBits().mantissa);
     }
     // The nearest integral value, ties to even.
     Extended RoundToIntegral() const { return Wrap(extended_backend::RoundToIntegral(rep_)); }
-    // Of an integral value that fits.
-    std::int64_t ToInt64() const { return extended_backend::ToInt64(rep_); }
+    // The nearest integer, ties to even, of a value within the 64-bit range.
+    std::int64_t RoundToInt64() const { return extended_backend::RoundToInt64(rep_); }
 
 private:
     static constexpr Extended Wrap(Rep rep)

@@ -1,6 +1,7 @@
 // The steps of a table fill and of a search pass, in the order that FillTable
 // and the search run them. Inline, so that a fill is one loop without calls;
-// internal to the calculation (the benchmark checks its floor against them).
+// internal to the calculation (the benchmark finds a request's passes with
+// them).
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,18 @@ inline float TimesTen(float decade) { return (Extended(decade) * 10).ToSingle();
 inline float TenthOf(float decade) { return (Extended(decade) / 10).ToSingle(); }
 
 // NormShift and Decade for RatioShift; returns the first row's R1 index.
-inline std::uint8_t ReduceShift(CalculationState& s)
+// Decade after n steps is the same every time, and a search moves the shift
+// by one per pass, so most fills take the Decade of the reduction before
+// instead of running its chain of up to 46 rounded steps again.
+inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
 {
+    const std::int64_t shift = s.RatioShift;
+    const std::int64_t steps = shift >= 0 ? shift / 24 : -((23 - shift) / 24);
+    if (steps == last.steps) {
+        s.NormShift = static_cast<std::int32_t>(shift - 24 * steps);
+        s.Decade = last.decade;
+        return static_cast<std::uint8_t>(s.NormShift);
+    }
     s.NormShift = s.RatioShift;
     s.Decade = 1.0F;
     while (s.NormShift >= 24) {
@@ -28,13 +39,14 @@ inline std::uint8_t ReduceShift(CalculationState& s)
         s.NormShift += 24;
         s.Decade = TenthOf(s.Decade);
     }
+    last = {steps, s.Decade};
     return static_cast<std::uint8_t>(s.NormShift);
 }
 
 // One pair row as the sheet keeps it. The operations run in the written order,
 // so that the first of them to fault is the one reported.
-inline PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1Index,
-                           const DecimalSeparator& separator)
+[[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1Index,
+                                                  const DecimalSeparator& separator)
 {
     const Extended r2 = s.E24[row];
     const Extended r1 = Extended(s.E24[r1Index]) * s.Decade;
@@ -52,7 +64,7 @@ inline PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1In
 }
 
 // After a row is written: the extremes, then the next R1 index with the carry.
-inline void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)
+[[gnu::always_inline]] inline void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)
 {
     if (errorPct > s.MaxError)
         s.MaxError = errorPct;

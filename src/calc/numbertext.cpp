@@ -1,6 +1,8 @@
 #include "calc/numbertext.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 #include "calc/powers.h"
 
@@ -34,44 +36,168 @@ std::string_view CharacterPrefix(std::string_view text, std::size_t count)
     return text.substr(0, end);
 }
 
-// The magnitude brought to 18 significant digits, x ~ n * 10^(exponent - 18).
-std::uint64_t EighteenDigits(Extended magnitude, int& exponent)
+// A finite non-zero value rounded to 15 significant digits:
+// 0.d1d2...d(count) x 10^exponent, without trailing zeros.
+struct Rounded {
+    bool negative;
+    int exponent;
+    int count;
+    char digits[15];
+};
+
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// Four decimal digits of value < 10000 at out.
+void PutFourDigits(char* out, std::uint32_t value)
 {
-    // floor(log10(2^e)) + 1 for the binary exponent e: the scaled value then
-    // lies in [10^17, 2 * 10^18), so at most one step up follows.
-    exponent = static_cast<int>((static_cast<std::int64_t>(magnitude.Ilogb()) * kLog10Of2Times2To32) >> 32) + 1;
+    std::memcpy(out, kDigitPairs + 2 * (value / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (value % 100), 2);
+}
+
+// The 15 digits of 10^14 <= q < 10^15, in groups that do not wait for one
+// another.
+void PutFifteenDigits(char* out, std::uint64_t q)
+{
+    const auto high = static_cast<std::uint32_t>(q / 100'000'000);  // 7 digits
+    const auto low = static_cast<std::uint32_t>(q % 100'000'000);
+    out[0] = static_cast<char>('0' + high / 1'000'000);
+    std::memcpy(out + 1, kDigitPairs + 2 * (high / 10'000 % 100), 2);
+    PutFourDigits(out + 3, high % 10'000);
+    PutFourDigits(out + 7, low / 10'000);
+    PutFourDigits(out + 11, low % 10'000);
+}
+
+// The magnitude, whose binary exponent is binaryExponent, rounded to 15
+// digits: first to 18 by extended-precision scaling, ties to even, then half
+// up on the 16th digit; a carry out of the first digit leaves 1.
+void RoundMagnitude(Extended magnitude, int binaryExponent, Rounded& rounded)
+{
+    // floor(log10(2^e)) + 1: the scaled value then lies in [10^17, 2 * 10^18),
+    // so at most one step up follows.
+    int exponent = static_cast<int>((static_cast<std::int64_t>(binaryExponent) * kLog10Of2Times2To32) >> 32) + 1;
+    std::uint64_t n = kTen17;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
         if (!(scaled < kTwoTo62)) {
             ++exponent;  // not reached: the estimate is never that far off
             continue;
         }
-        // Ties to even, as the default rounding mode rounds.
-        const auto n = static_cast<std::uint64_t>(scaled.ToInt64());
+        n = static_cast<std::uint64_t>(scaled.RoundToInt64());
         if (n >= kTen18)
             ++exponent;
         else if (n < kTen17)
             --exponent;
         else
-            return n;
+            break;
     }
-    return kTen17;  // not reached for finite non-zero values
+    std::uint64_t q = n / 1000 + (n % 1000 >= 500 ? 1 : 0);
+    if (q == kTen15) {
+        q /= 10;
+        ++exponent;
+    }
+    rounded.exponent = exponent;
+    PutFifteenDigits(rounded.digits, q);
+    rounded.count = 15;
+    while (rounded.digits[rounded.count - 1] == '0')  // d1 is never 0
+        --rounded.count;
 }
 
-void AppendScientific(std::string& text, const DecimalDigits& d, std::string_view separator)
+// Zero, Infinite, NotANumber, or Finite with `rounded` filled.
+DecimalDigits::Kind Round(Extended value, Rounded& rounded)
 {
-    text += d.digits[0];
-    if (d.digits.size() > 1) {
-        text += separator;
-        text.append(d.digits, 1);
+    if (value.IsNan())
+        return DecimalDigits::Kind::NotANumber;
+    if (value == 0)
+        return DecimalDigits::Kind::Zero;
+    rounded.negative = value < 0;
+    if (value.IsInf())
+        return DecimalDigits::Kind::Infinite;
+    RoundMagnitude(value.Abs(), value.Ilogb(), rounded);
+    return DecimalDigits::Kind::Finite;
+}
+
+// The same for a single, whose binary exponent its own bits give.
+DecimalDigits::Kind Round(float value, Rounded& rounded)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto biased = static_cast<int>((bits >> 23) & 0xFF);
+    const std::uint32_t mantissa = bits & 0x7FFFFF;
+    rounded.negative = (bits >> 31) != 0;
+    if (biased == 0xFF)
+        return mantissa != 0 ? DecimalDigits::Kind::NotANumber : DecimalDigits::Kind::Infinite;
+    if (biased == 0 && mantissa == 0)
+        return DecimalDigits::Kind::Zero;
+    const int binaryExponent = biased != 0 ? biased - 127 : (31 - std::countl_zero(mantissa)) - 149;
+    RoundMagnitude(Extended(value < 0 ? -value : value), binaryExponent, rounded);
+    return DecimalDigits::Kind::Finite;
+}
+
+bool Fixed(int exponent) { return exponent >= -3 && exponent <= 15; }
+
+// Room for the longest text: a sign, 15 digits, up to 14 more or 3 leading
+// zeros, a separator of up to 4 bytes, or an exponent of up to 6 characters.
+class TextBuffer {
+public:
+    void Put(char c) { bytes_[size_++] = c; }
+    void Put(std::string_view text)
+    {
+        std::memcpy(bytes_ + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    void PutZeros(std::size_t count)
+    {
+        std::memset(bytes_ + size_, '0', count);
+        size_ += count;
+    }
+    void PutExponent(int exponent)
+    {
+        Put('E');
+        size_ = static_cast<std::size_t>(std::to_chars(bytes_ + size_, bytes_ + sizeof bytes_, exponent).ptr - bytes_);
+    }
+    std::string_view view() const { return {bytes_, size_}; }
+
+private:
+    char bytes_[48];
+    std::size_t size_ = 0;
+};
+
+void PutScientificMantissa(TextBuffer& text, std::string_view digits, std::string_view separator)
+{
+    text.Put(digits[0]);
+    if (digits.size() > 1) {
+        text.Put(separator);
+        text.Put(digits.substr(1));
     }
 }
 
-std::string ExponentText(int exponent)
+void PutGeneral(TextBuffer& text, bool negative, std::string_view digits, int exponent, std::string_view separator,
+                Notation notation)
 {
-    char buffer[16] = {'E'};
-    const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, exponent).ptr;
-    return std::string(buffer, end);
+    if (negative)
+        text.Put('-');
+    if (notation == Notation::Scientific || !Fixed(exponent)) {
+        PutScientificMantissa(text, digits, separator);
+        text.PutExponent(exponent - 1);
+        return;
+    }
+    if (exponent <= 0) {
+        text.Put('0');
+        text.Put(separator);
+        text.PutZeros(static_cast<std::size_t>(-exponent));
+        text.Put(digits);
+        return;
+    }
+    const auto whole = static_cast<std::size_t>(exponent);
+    if (digits.size() <= whole) {
+        text.Put(digits);
+        text.PutZeros(whole - digits.size());
+        return;
+    }
+    text.Put(digits.substr(0, whole));
+    text.Put(separator);
+    text.Put(digits.substr(whole));
 }
 
 }  // namespace
@@ -91,35 +217,31 @@ DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
 DecimalDigits Decompose(Extended value)
 {
     DecimalDigits d;
-    if (value.IsNan()) {
-        d.kind = DecimalDigits::Kind::NotANumber;
+    Rounded rounded;
+    d.kind = Round(value, rounded);
+    if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
         return d;
+    d.negative = rounded.negative;
+    if (d.kind == DecimalDigits::Kind::Finite) {
+        d.digits.assign(rounded.digits, static_cast<std::size_t>(rounded.count));
+        d.exponent = rounded.exponent;
     }
-    if (value == 0)
-        return d;
-    d.negative = value.SignBit();
-    if (value.IsInf()) {
-        d.kind = DecimalDigits::Kind::Infinite;
-        return d;
-    }
-    d.kind = DecimalDigits::Kind::Finite;
-    const std::uint64_t n = EighteenDigits(value.Abs(), d.exponent);
-    // Half up on the 16th digit; a carry out of the first digit leaves 1.
-    std::uint64_t q = n / 1000 + (n % 1000 >= 500 ? 1 : 0);
-    if (q == kTen15) {
-        q /= 10;
-        ++d.exponent;
-    }
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, q).ptr;
-    d.digits.assign(buffer, end);
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
     return d;
 }
 
 std::string GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
 {
-    return GeneralText(Decompose(value), separator, notation);
+    Rounded rounded;
+    switch (Round(value, rounded)) {
+    case DecimalDigits::Kind::Zero: return "0";
+    case DecimalDigits::Kind::Infinite: return "INF";
+    case DecimalDigits::Kind::NotANumber: return "NAN";
+    case DecimalDigits::Kind::Finite: break;
+    }
+    TextBuffer text;
+    PutGeneral(text, rounded.negative, {rounded.digits, static_cast<std::size_t>(rounded.count)}, rounded.exponent,
+               separator.view(), notation);
+    return std::string(text.view());
 }
 
 std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separator, Notation notation)
@@ -130,45 +252,39 @@ std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separato
     case DecimalDigits::Kind::NotANumber: return "NAN";
     case DecimalDigits::Kind::Finite: break;
     }
-    std::string text = d.negative ? "-" : "";
-    if (notation == Notation::Scientific || !d.fixed()) {
-        AppendScientific(text, d, separator.view());
-        return text + ExponentText(d.exponent - 1);
-    }
-    if (d.exponent <= 0) {
-        text += '0';
-        text += separator.view();
-        text.append(static_cast<std::size_t>(-d.exponent), '0');
-        return text + d.digits;
-    }
-    const auto whole = static_cast<std::size_t>(d.exponent);
-    if (d.digits.size() <= whole)
-        return text + d.digits + std::string(whole - d.digits.size(), '0');
-    text.append(d.digits, 0, whole);
-    text += separator.view();
-    return text.append(d.digits, whole);
+    TextBuffer text;
+    PutGeneral(text, d.negative, d.digits, d.exponent, separator.view(), notation);
+    return std::string(text.view());
 }
 
 std::string ShortText(float value, const DecimalSeparator& separator)
 {
-    const DecimalDigits d = Decompose(value);
-    if (d.kind == DecimalDigits::Kind::Infinite)
-        return d.negative ? "-INF" : "INF";
-    if (d.kind == DecimalDigits::Kind::NotANumber)
-        return "NAN";
-    const int integerWidth = (d.negative ? 1 : 0) + (d.exponent > 0 ? d.exponent : 1);
-    if (d.kind == DecimalDigits::Kind::Zero || (d.fixed() && integerWidth <= 6))
-        return std::string(CharacterPrefix(GeneralText(d, separator), 6));
+    Rounded rounded;
+    switch (Round(value, rounded)) {
+    case DecimalDigits::Kind::Zero: return "0";
+    case DecimalDigits::Kind::Infinite: return rounded.negative ? "-INF" : "INF";
+    case DecimalDigits::Kind::NotANumber: return "NAN";
+    case DecimalDigits::Kind::Finite: break;
+    }
+    const std::string_view digits(rounded.digits, static_cast<std::size_t>(rounded.count));
+    const int integerWidth = (rounded.negative ? 1 : 0) + (rounded.exponent > 0 ? rounded.exponent : 1);
+    TextBuffer text;
+    if (Fixed(rounded.exponent) && integerWidth <= 6) {
+        PutGeneral(text, rounded.negative, digits, rounded.exponent, separator.view(), Notation::General);
+        return std::string(CharacterPrefix(text.view(), 6));
+    }
 
-    const std::string exponent = ExponentText(d.exponent - 1);
-    std::string mantissa = d.negative ? "-" : "";
-    AppendScientific(mantissa, d, separator.view());
+    TextBuffer exponent;
+    exponent.PutExponent(rounded.exponent - 1);
+    if (rounded.negative)
+        text.Put('-');
+    PutScientificMantissa(text, digits, separator.view());
     // d1 is never 0, so dropping zeros stops at the separator or before it.
-    std::string cut(CharacterPrefix(mantissa, 8 - exponent.size()));
+    std::string cut(CharacterPrefix(text.view(), 8 - exponent.view().size()));
     cut.erase(cut.find_last_not_of('0') + 1);
     if (cut.ends_with(separator.view()))
         cut.resize(cut.size() - separator.view().size());
-    return cut + exponent;
+    return cut.append(exponent.view());
 }
 
 std::string IntegerText(long long value)

@@ -81,7 +81,19 @@ inline constexpr Extended kLargePowers[10] = {  // 10^(512 n), n = 0..9
 // Multiplies x by 10^power (divides for a negative power) through the factors
 // 10^(n mod 32), 10^(32 * ((n div 32) mod 16)) and 10^(512 * (n div 512)),
 // n = |power| < kPowerLimit, each step rounded to extended precision.
-// Throws ArithmeticFault on overflow.
-Extended ScaleByPowerOfTen(Extended x, int power);
+// Throws ArithmeticFault on overflow. Inline: every number text runs it.
+inline Extended ScaleByPowerOfTen(Extended x, int power)
+{
+    if (power == 0)
+        return x;
+    const unsigned n = power < 0 ? 0U - static_cast<unsigned>(power) : static_cast<unsigned>(power);
+    const auto apply = [&](Extended factor) { x = power > 0 ? x * factor : x / factor; };
+    apply(kSmallPowers[n % 32]);
+    if ((n / 32) % 16 != 0)
+        apply(kMediumPowers[(n / 32) % 16]);
+    if (n >= 512)
+        apply(kLargePowers[n / 512]);
+    return x;
+}
 
 }  // namespace vantimo

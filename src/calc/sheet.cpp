@@ -11,16 +11,18 @@ Extended R1Value(std::uint8_t entry, float decade) { return Extended(entry) * de
 
 std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator)
 {
-    const std::string dd = IntegerText(entry);
     const Extended d = decade;
-    if (kR1Bounds[0] < d && d < 0.5F)
-        return std::string{dd[0], ',', dd[1]};
-    if (kR1Bounds[1] < d && d < kR1Bounds[0])
-        return "0," + dd;
-    if (kR1Bounds[2] < d && d < kR1Bounds[1])
-        return "0,0" + dd;
-    if (kR1Bounds[3] < d && d < kR1Bounds[2])
-        return "0,00" + dd;
+    if (kR1Bounds[3] < d && d < 0.5F) {
+        const std::string dd = IntegerText(entry);
+        if (kR1Bounds[0] < d && d < 0.5F)
+            return std::string{dd[0], ',', dd[1]};
+        if (kR1Bounds[1] < d && d < kR1Bounds[0])
+            return "0," + dd;
+        if (kR1Bounds[2] < d && d < kR1Bounds[1])
+            return "0,0" + dd;
+        if (kR1Bounds[3] < d && d < kR1Bounds[2])
+            return "0,00" + dd;
+    }
     return GeneralText(R1Value(entry, decade), separator);
 }
 

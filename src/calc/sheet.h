@@ -58,7 +58,24 @@ public:
     const PairRow* Pair(int row) const { return written_.at(row - 1) ? &rows_.at(row - 1) : nullptr; }
 
     void SetHeader(int column, std::string text) { header_.at(column) = std::move(text); }
-    void SetPairRow(int row, const PairRow& pair) { rows_.at(row - 1) = pair; written_.at(row - 1) = true; }
+    // Field by field: a whole-struct copy of a row just built on the stack
+    // loads it in wider pieces than it was stored in, and every fill waits for
+    // the stores.
+    void SetPairRow(int row, const PairRow& pair)
+    {
+        static_assert(sizeof(PairRow) == 36, "a new field of PairRow must be copied here");
+        PairRow& slot = rows_.at(row - 1);
+        slot.r2 = pair.r2;
+        slot.r1Entry = pair.r1Entry;
+        slot.decade = pair.decade;
+        slot.uout = pair.uout;
+        slot.error = pair.error;
+        slot.separator = pair.separator;
+        slot.dividerKind = pair.dividerKind;
+        slot.wantedUin = pair.wantedUin;
+        slot.wantedUout = pair.wantedUout;
+        written_.at(row - 1) = true;
+    }
 
 private:
     std::array<std::string, kColumns> header_;

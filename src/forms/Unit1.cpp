@@ -1,5 +1,7 @@
 #include "forms/Unit1.h"
 
+#include <limits>
+
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -14,12 +16,30 @@
 #include "forms/controls.h"
 #include "forms/grid.h"
 
+// The drawings, glyphs and icon are XPM text, which is C source: compiled in,
+// they need no file, no resource lookup and no image plugin at start-up.
+#include "resources/arrow_down.xpm"
+#include "resources/arrow_up.xpm"
+#include "resources/feedback_divider.xpm"
+#include "resources/resistive_divider.xpm"
+#include "resources/vantimo_16.xpm"
+#include "resources/vantimo_32.xpm"
+
 namespace vantimo {
 namespace {
 
 const QString kInputCaption = QStringLiteral("   Vstupné napätie :");
 const QString kReferenceCaption = QStringLiteral("Referenčné napätie :");
 constexpr QRect kDrawingPlace{288, 152, 97, 105};
+
+// The fields take text of any length, as the calculation reads it whole;
+// Qt's default limit would silently cut a long pasted text at 32,767.
+QLineEdit* NewField(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* field = Place(new QLineEdit(parent), name, geometry);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
 
 QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
@@ -29,10 +49,10 @@ QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const 
 }
 
 QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QString& caption,
-                           const QString& glyph)
+                           const char* const* glyph)
 {
     auto* button = NewButton(parent, name, {312, top, 73, 25}, caption);
-    button->setIcon(QIcon(XpmBitmap(glyph)));  // Qt greys it while the button is disabled
+    button->setIcon(QIcon(PixmapFromXpm(glyph)));  // Qt greys it while the button is disabled
     button->setIconSize({10, 15});
     button->setEnabled(false);
     return button;
@@ -41,8 +61,8 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addPixmap(XpmBitmap(QStringLiteral(":/vantimo_32.xpm")));
-    icon.addPixmap(XpmBitmap(QStringLiteral(":/vantimo_16.xpm")));
+    icon.addPixmap(PixmapFromXpm(vantimo_32));
+    icon.addPixmap(PixmapFromXpm(vantimo_16));
     return icon;
 }
 
@@ -68,7 +88,7 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-// In the order of the stored layout, which is also the stacking order.
+// Back to front: each control is drawn over the ones created before it.
 void TForm1::CreateControls()
 {
     Bevel1 = Place(new Bevel(this), "Bevel1", {0, 0, 393, 57});
@@ -76,12 +96,12 @@ void TForm1::CreateControls()
     SetAutoSizedCaption(Label1, kInputCaption);
     Label2 = Place(new QLabel(this), "Label2", {152, 32, 88, 13});
     SetAutoSizedCaption(Label2, QStringLiteral("Výstupné napätie :"));
-    Image1 = Place(new Drawing(QStringLiteral(":/resistive_divider.xpm"), this), "Image1", kDrawingPlace);
-    Image2 = Place(new Drawing(QStringLiteral(":/feedback_divider.xpm"), this), "Image2", kDrawingPlace);
+    Image1 = Place(new Drawing(resistive_divider, this), "Image1", kDrawingPlace);
+    Image2 = Place(new Drawing(feedback_divider, this), "Image2", kDrawingPlace);
     Image2->hide();
     Bevel2 = Place(new Bevel(this), "Bevel2", {282, 144, 110, 121});
-    eUin = Place(new QLineEdit(this), "eUin", {248, 8, 49, 21});
-    eUout = Place(new QLineEdit(this), "eUout", {248, 32, 49, 21});
+    eUin = NewField(this, "eUin", {248, 8, 49, 21});
+    eUout = NewField(this, "eUout", {248, 32, 49, 21});
     Button1 = NewButton(this, "Button1", {312, 16, 73, 25}, QStringLiteral("Spočítať"));
     rb1 = Place(new QRadioButton(QStringLiteral("Odporový delič"), this), "rb1", {8, 8, 113, 17});
     rb1->setChecked(true);
@@ -89,9 +109,8 @@ void TForm1::CreateControls()
     tabulka = Place(new StringGrid(calc.sheet(), this), "tabulka", {0, 57, 279, 300});
     Button4 = NewButton(this, "Button4", {312, 280, 73, 25}, QStringLiteral("O programe"));
     Button5 = NewButton(this, "Button5", {312, 320, 73, 25}, QStringLiteral("Koniec"));
-    Button2 = NewStepButton(this, "Button2", 72, QStringLiteral("  Nahor"), QStringLiteral(":/arrow_up.xpm"));
-    Button3 = NewStepButton(this, "Button3", 112, QStringLiteral("   Nadol"),
-                            QStringLiteral(":/arrow_down.xpm"));
+    Button2 = NewStepButton(this, "Button2", 72, QStringLiteral("  Nahor"), arrow_up);
+    Button3 = NewStepButton(this, "Button3", 112, QStringLiteral("   Nadol"), arrow_down);
     // Assistive technology names each field by the label in front of it.
     Label1->setBuddy(eUin);
     Label2->setBuddy(eUout);
@@ -126,7 +145,22 @@ void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         calc.SetDecimalSeparator(SystemDecimalSeparator());
+    if (event->type() == QEvent::FontChange) {  // the children have the new font already
+        SetAutoSizedCaption(Label1, Label1->text());
+        SetAutoSizedCaption(Label2, Label2->text());
+    }
     QWidget::changeEvent(event);
+}
+
+bool TForm1::CaptionsFit(const QFont& font) const
+{
+    if (!CaptionFits(*Label1, kInputCaption, font) || !CaptionFits(*Label1, kReferenceCaption, font))
+        return false;
+    const QWidget* const captioned[] = {Label2, rb1, rb2, Button1, Button2, Button3, Button4, Button5};
+    for (const QWidget* control : captioned)
+        if (!CaptionFits(*control, control->property("text").toString(), font))
+            return false;
+    return true;
 }
 
 void TForm1::rb1Click()

@@ -12,6 +12,7 @@
 
 #include "calc/calculation.h"
 
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +34,10 @@ public:
     void SetAboutDialog(TForm2* about) { about_ = about; }
 
     const Calculation& calculation() const { return calc; }
+
+    // Whether every caption, both of Label1's among them, fits its control
+    // with that font.
+    bool CaptionsFit(const QFont& font) const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -34,4 +34,13 @@ TForm2::TForm2(QWidget* owner)
     Button1->setFocus();
 }
 
+bool TForm2::CaptionsFit(const QFont& font) const
+{
+    const QWidget* const captioned[] = {Label1, Label2, Button1};
+    for (const QWidget* control : captioned)
+        if (!CaptionFits(*control, control->property("text").toString(), font))
+            return false;
+    return true;
+}
+
 }  // namespace vantimo

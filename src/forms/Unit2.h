@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QFont;
 class QLabel;
 class QPushButton;
 
@@ -15,6 +16,9 @@ class TForm2 : public QDialog {
 
 public:
     explicit TForm2(QWidget* owner);
+
+    // Whether every caption fits its control with that font.
+    bool CaptionsFit(const QFont& font) const;
 
 private:
     QLabel* Label1;

@@ -11,11 +11,26 @@ class QFont;
 
 namespace vantimo {
 
+class TForm1;
+class TForm2;
+
 // The title names the program and is the caption of every box.
 QString ApplicationTitle();
 
-// The family the layout was drawn for, at 8 points, or a sans of its width.
+// The family whose metrics the fixed places of both windows are drawn for, at
+// 8 points, or Liberation Sans, which is a little wider.
 QFont FormFont();
+
+// True when fontconfig gave one of those two families, not a substitute.
+bool IsLayoutFamily(const QFont& font);
+
+// Without either family, the sizes tried go down from 8 points in this step.
+constexpr double kSubstituteSizeStep = 0.25;
+
+// With a substitute family, sets the largest size up to 8 points at which
+// every caption of both windows fits in its control; with a layout family it
+// changes nothing. Run once both windows exist.
+void FitFontToCaptions(const TForm1& mainWindow, const TForm2& about);
 
 // Run by the main block before it creates the windows, and by the tests, so
 // that both see the same program.

@@ -11,9 +11,10 @@ class QWidget;
 
 namespace vantimo {
 
-// Shows a dialog modally. Once it closes, its owner is the active window
-// again, as on the platform the windows were made for; on X11 that is left
-// to a window manager, and without one nobody would do it.
+// Shows a dialog modally. Once it closes, its owner is made the active window
+// again, so that the keyboard goes on where it was before the dialog; on X11
+// that is otherwise left to a window manager, and without one the keys would
+// reach no window.
 int RunModal(QDialog& dialog);
 
 // Modal, centred on the screen, captioned with the application title, the

@@ -1,43 +1,110 @@
 #include "forms/controls.h"
 
-#include <vector>
+#include <array>
+#include <cstdio>
+#include <cstring>
 
-#include <QFile>
-#include <QImage>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 
 namespace vantimo {
+
+namespace {
+
+// The pixels a one-pixel pen's drawRect(QRect(x, y, w, h)) covers, as four
+// filled edges: filling takes a fraction of stroking a path.
+void FillOutline(QPainter& painter, const QRect& outer, const QColor& colour)
+{
+    painter.fillRect(outer.left(), outer.top(), outer.width(), 1, colour);
+    painter.fillRect(outer.left(), outer.bottom(), outer.width(), 1, colour);
+    painter.fillRect(outer.left(), outer.top(), 1, outer.height(), colour);
+    painter.fillRect(outer.right(), outer.top(), 1, outer.height(), colour);
+}
+
+}  // namespace
 
 void Bevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect edge = rect().adjusted(0, 0, -2, -2);  // drawRect covers one pixel more
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(edge);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(edge.translated(1, 1));
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    FillOutline(painter, edge, palette().color(QPalette::Dark));
+    FillOutline(painter, edge.translated(1, 1), palette().color(QPalette::Light));
 }
 
-QPixmap XpmBitmap(const QString& resource)
+namespace {
+
+constexpr QRgb kUnreadColour = 1;  // not a premultiplied colour: its alpha is 0
+
+// "None" or "#RRGGBB" after " c ", else kUnreadColour.
+QRgb PlainXpmColour(const char* entry)
 {
-    QFile file(resource);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
-    std::vector<QByteArray> lines;
-    for (qsizetype quote = text.indexOf('"', text.indexOf('{')); quote >= 0;) {
-        const qsizetype end = text.indexOf('"', quote + 1);
-        lines.push_back(text.mid(quote + 1, end - quote - 1));
-        quote = text.indexOf('"', end + 1);
+    if (std::strncmp(entry, " c ", 3) != 0)
+        return kUnreadColour;
+    const char* value = entry + 3;
+    if (std::strcmp(value, "None") == 0)
+        return 0;
+    if (value[0] != '#' || std::strlen(value) != 7)
+        return kUnreadColour;
+    QRgb rgb = 0;
+    for (const char* digit = value + 1; *digit; ++digit) {
+        const char c = *digit;
+        const int nibble = c >= '0' && c <= '9' ? c - '0'
+                           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                  : -1;
+        if (nibble < 0)
+            return kUnreadColour;
+        rgb = rgb << 4 | static_cast<QRgb>(nibble);
     }
-    std::vector<const char*> rows;
-    for (const QByteArray& line : lines)
-        rows.push_back(line.constData());
-    return QPixmap::fromImage(QImage(rows.data()));
+    return 0xff000000u | rgb;
 }
 
-Drawing::Drawing(const QString& resource, QWidget* parent) : QLabel(parent), resource_(resource)
+// Null unless the XPM has the plain form.
+QImage ReadPlainXpm(const char* const* xpm)
+{
+    int width = 0, height = 0, colours = 0, perPixel = 0;
+    char rest = 0;
+    if (std::sscanf(xpm[0], "%d %d %d %d %c", &width, &height, &colours, &perPixel, &rest) != 4
+        || perPixel != 1 || width <= 0 || height <= 0 || colours <= 0 || colours > 256)
+        return {};
+    std::array<QRgb, 256> table;
+    table.fill(kUnreadColour);
+    for (int i = 1; i <= colours; ++i) {
+        const QRgb colour = PlainXpmColour(xpm[i] + 1);
+        if (colour == kUnreadColour)
+            return {};
+        table[static_cast<unsigned char>(xpm[i][0])] = colour;
+    }
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const char* row = xpm[1 + colours + y];
+        if (std::strlen(row) != static_cast<std::size_t>(width))
+            return {};
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            pixels[x] = table[static_cast<unsigned char>(row[x])];
+            if (pixels[x] == kUnreadColour)
+                return {};
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+QImage ImageFromXpm(const char* const* xpm)
+{
+    QImage image = ReadPlainXpm(xpm);
+    return image.isNull() ? QImage(xpm).convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
+}
+
+QPixmap PixmapFromXpm(const char* const* xpm) { return QPixmap::fromImage(ImageFromXpm(xpm)); }
+
+Drawing::Drawing(const char* const* xpm, QWidget* parent) : QLabel(parent), xpm_(xpm)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -45,14 +112,57 @@ Drawing::Drawing(const QString& resource, QWidget* parent) : QLabel(parent), res
 void Drawing::showEvent(QShowEvent* event)
 {
     if (pixmap().isNull())
-        setPixmap(XpmBitmap(resource_));
+        setPixmap(PixmapFromXpm(xpm_));
     QLabel::showEvent(event);
+}
+
+QSize CaptionSize(const QLabel& label, const QString& caption)
+{
+    // As QLabel's size hint measures a plain caption on one line, without the
+    // two further layouts of the caption it makes for its minimum size.
+    const int flags = label.alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect room(0, 0, 2000, 2000);
+    const QSize text = label.fontMetrics().boundingRect(room, flags, caption).size();
+    const QMargins margins = label.contentsMargins();
+    const int extra = 2 * label.margin();
+    return QSize(text.width() + extra + margins.left() + margins.right(),
+                 text.height() + extra + margins.top() + margins.bottom())
+        .expandedTo(label.minimumSize());
 }
 
 void SetAutoSizedCaption(QLabel* label, const QString& caption)
 {
     label->setText(caption);
-    label->resize(label->sizeHint());
+    label->ensurePolished();  // the style may set the font it is measured in
+    label->resize(CaptionSize(*label, caption));
+}
+
+bool CaptionFits(const QWidget& control, const QString& caption, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(caption);
+    const QStyle* style = control.style();
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control);
+        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;  // as Qt spaces it
+        return margins + glyph + width <= control.width();
+    }
+    if (qobject_cast<const QRadioButton*>(&control)) {
+        const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control)
+                              + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
+        return indicator + width <= control.width();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (const QWidget* field = label->buddy())
+            return label->x() + width < field->x();
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            const QRect wrapped(0, 0, room.width(), QWIDGETSIZE_MAX);
+            return metrics.boundingRect(wrapped, Qt::TextWordWrap, caption).height() <= room.height();
+        }
+        return width <= room.width() && metrics.height() <= room.height();
+    }
+    return true;
 }
 
 void FocusAndSelectAll(QLineEdit* field)

@@ -1,7 +1,10 @@
-// The small pieces that make Qt's widgets behave like the controls the main
-// window was laid out with.
+// The small pieces both windows are built from: a named control in its fixed
+// place, the etched frame, the circuit drawings, and the few behaviours the
+// program adds to Qt's widgets (self-sizing labels, fields that select their
+// text when a handler focuses them, buttons that Enter presses).
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -11,7 +14,8 @@ class QPushButton;
 
 namespace vantimo {
 
-// Names a control as the layout does (its objectName) and puts it in place.
+// Names a control (its objectName, by which the tests find it) and puts it
+// at its fixed place: the windows have no layout managers.
 template<class Control>
 Control* Place(Control* control, const char* name, QRect geometry)
 {
@@ -32,9 +36,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// An embedded XPM, handed straight to Qt's XPM reader: going through
-// QImageReader would load every image-format plugin at start-up.
-QPixmap XpmBitmap(const QString& resource);
+// The picture of an XPM compiled into the program, premultiplied. The plain
+// form of the pictures here (one character a pixel, "None" or "#RRGGBB") is
+// read directly, in a fraction of the time Qt's XPM reader takes; any other
+// goes to that reader.
+QImage ImageFromXpm(const char* const* xpm);
+QPixmap PixmapFromXpm(const char* const* xpm);
 
 // A circuit drawing, unscaled at the top-left corner (the blank right-most
 // bitmap columns fall outside the control), white drawn transparent. It is
@@ -43,17 +50,28 @@ class Drawing : public QLabel {
     Q_OBJECT
 
 public:
-    Drawing(const QString& resource, QWidget* parent);
+    // An XPM compiled into the program.
+    Drawing(const char* const* xpm, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString resource_;
+    const char* const* xpm_;
 };
 
 // A label that sizes itself to its caption; its left and top edges stay.
 void SetAutoSizedCaption(QLabel* label, const QString& caption);
+
+// The size QLabel's size hint gives a plain one-line caption without a
+// frame, indent or mnemonic, measured once instead of three times.
+QSize CaptionSize(const QLabel& label, const QString& caption);
+
+// Whether the caption shows whole in the control with that font: a push
+// button's beside its glyph inside the button's margins, a radio button's
+// right of its indicator, a self-sizing label's before the field it names
+// (its buddy), any other label's inside its fixed size, wrapped if it wraps.
+bool CaptionFits(const QWidget& control, const QString& caption, const QFont& font);
 
 // Qt selects an edit field's text when the field is tabbed into, not when a
 // handler moves the focus there; this does both.

@@ -23,6 +23,8 @@ constexpr int kRowPitch = StringGrid::kCellHeight + StringGrid::kLineWidth;
 
 void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
 {
+    if (text.isEmpty())  // every cell of the grid before the first request
+        return;
     painter->save();
     painter->setClipRect(cell);
     const QRect area = cell.adjusted(StringGrid::kTextInset, StringGrid::kTextInset, 0, 0);
@@ -42,9 +44,8 @@ bool Fits(const QString& text, const QStyleOptionViewItem& option) { return Elid
 // A long fixed R1 elided in the middle keeps neither its first digit nor its
 // magnitude ("1000...0000" for 10^10 and 10^11 alike); its scientific text
 // keeps both.
-QString DrawnText(const QModelIndex& index, const QStyleOptionViewItem& option)
+QString DrawnText(const QModelIndex& index, const QString& text, const QStyleOptionViewItem& option)
 {
-    const QString text = index.data().toString();
     if (Fits(text, option))
         return text;
     const QVariant scientific = index.data(SheetModel::kScientificRole);
@@ -90,9 +91,10 @@ protected:
     {
         const QRect cell = rect.adjusted(0, 0, -StringGrid::kLineWidth, -StringGrid::kLineWidth);
         painter->fillRect(cell, palette().color(QPalette::Button));
-        painter->setPen(GridLineColor(parentWidget()));
-        painter->drawLine(rect.topRight(), rect.bottomRight());
-        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        // The lines at the right and bottom edges, filled: cheaper than stroked.
+        const QColor line = GridLineColor(parentWidget());
+        painter->fillRect(rect.right(), rect.top(), 1, rect.height(), line);
+        painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, line);
         painter->setPen(palette().color(QPalette::ButtonText));
         DrawCellText(painter, cell, model()->headerData(logicalIndex, orientation()).toString());
     }
@@ -111,8 +113,11 @@ public:
         const auto paper = selected ? QPalette::Highlight : QPalette::Base;
         const auto ink = selected ? QPalette::HighlightedText : QPalette::Text;
         painter->fillRect(option.rect, palette.color(QPalette::Active, paper));
+        const QString text = index.data().toString();
+        if (text.isEmpty())
+            return;
         painter->setPen(palette.color(QPalette::Active, ink));
-        DrawCellText(painter, option.rect, DrawnText(index, option));
+        DrawCellText(painter, option.rect, DrawnText(index, text, option));
     }
 
     // The whole text of an elided cell, then the row's tolerance band.
@@ -233,7 +238,8 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     FixSections(horizontalHeader(), kColumnPitch);
     FixSections(verticalHeader(), kRowPitch);
     setCornerButtonEnabled(false);
-    setShowGrid(true);
+    setShowGrid(true);  // the cells leave room for the lines, which paintEvent fills
+    setGridStyle(Qt::NoPen);
     setWordWrap(false);
     setTextElideMode(Qt::ElideMiddle);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -242,8 +248,8 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Like the grid the window was laid out with, the first row below the
-    // fixed one starts out selected.
+    // The first pair row starts out current and highlighted, so that the
+    // grid shows from the start where the arrow keys move from.
     selectionModel()->setCurrentIndex(model_->index(0, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 
@@ -267,7 +273,7 @@ QString StringGrid::ShownText(const QModelIndex& index) const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = visualRect(index);
-    return DrawnText(index, option);
+    return DrawnText(index, index.data().toString(), option);
 }
 
 QString StringGrid::SelectedRowText() const
@@ -317,6 +323,43 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// The lines Qt's table would stroke, one pen line at a time, filled instead:
+// the same pixels for a fraction of the cost. As there, they end with the
+// last row and column.
+void StringGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    if (rows->count() == 0 || columns->count() == 0)
+        return;
+    const int width = viewport()->width();
+    const int right = columns->length() - columns->offset() - (isRightToLeft() ? 0 : 1);
+    const int bottom = rows->length() - rows->offset() - 1;
+    const int left = isRightToLeft() ? std::max(0, width - right) : 0;
+    const int last = isRightToLeft() ? width - 1 : std::min(right, width - 1);
+    const int height = std::min(bottom, viewport()->height() - 1) + 1;
+    if (last < left || height <= 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor line = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    for (int row = std::max(rowAt(0), 0); row < model_->rowCount(); ++row) {
+        const int y = rowViewportPosition(row) + rowHeight(row) - kLineWidth;
+        if (y >= height)
+            break;
+        painter.fillRect(left, y, last - left + 1, 1, line);
+    }
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        int x = columnViewportPosition(column);
+        if (!isRightToLeft())
+            x += columnWidth(column) - kLineWidth;
+        painter.fillRect(x, 0, 1, height, line);
+    }
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent* event)

@@ -40,8 +40,8 @@ protected:
     static std::string Row(const Calculation& of, int row)
     {
         const ResultSheet& sheet = of.sheet();
-        return sheet.Text(0, row) + " / " + sheet.Text(1, row) + " / " + sheet.Text(2, row) + " / " +
-               sheet.Text(3, row);
+        return sheet.Text(0, row) + " / " + sheet.Text(1, row) + " / " + sheet.Text(2, row) + " / "
+               + sheet.Text(3, row);
     }
     std::string Row(int row) const { return Row(calc, row); }
     // Every pair row, for comparing whole tables.

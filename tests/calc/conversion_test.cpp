@@ -118,8 +118,9 @@ TEST(ConversionTest, LongDigitStringsRoundAsGatheredNotCorrectly)
 
 TEST(ConversionTest, ValuesBeyondTheExtendedRangeFault)
 {
-    for (const std::string& typed : {std::string("1e4933"), std::string("1e5119"), std::string("1") + std::string(5000, '0'),
-                                     std::string(5000, '9') + "x"}) {
+    for (const std::string& typed :
+         {std::string("1e4933"), std::string("1e5119"), std::string("1") + std::string(5000, '0'),
+          std::string(5000, '9') + "x"}) {
         SCOPED_TRACE(typed.substr(0, 12));
         EXPECT_THROW(ConvertNumber(typed), ArithmeticFault);
     }

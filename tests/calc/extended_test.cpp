@@ -124,7 +124,11 @@ TEST(ExtendedTest, ConversionsAreExactAndBitsRoundTrip)
         EXPECT_EQ(Extended::FromBits(c.bits).ToBits(), c.bits);
     }
     EXPECT_EQ(Extended(0.1F).ToSingle(), 0.1F);
-    EXPECT_EQ(Extended(-3.5F).ToInt64(), -4);  // ties to even
+    EXPECT_EQ(Extended(-3.5F).RoundToInt64(), -4);  // ties to even
+    EXPECT_EQ(Extended(2.5F).RoundToInt64(), 2);
+    EXPECT_EQ(Extended(-2.75F).RoundToInt64(), -3);
+    EXPECT_EQ((Extended(std::numeric_limits<std::int64_t>::max()) - 1024).RoundToInt64(),
+              std::numeric_limits<std::int64_t>::max() - 1024);
     EXPECT_EQ(Extended(2.5F).RoundToIntegral(), 2);
     EXPECT_EQ(Extended(1000).Ilogb(), 9);
     EXPECT_EQ(Extended(1).Ilogb(), 0);  // an odd biased exponent

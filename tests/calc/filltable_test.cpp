@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "calculation_fixture.h"
 
@@ -245,6 +249,57 @@ TEST_F(FillTableTest, FaultTextsAreTheErrorBoxTexts)
     EXPECT_STREQ(ArithmeticFault(Fault::DivisionByZero).what(), "Floating point division by zero");
     EXPECT_STREQ(ArithmeticFault(Fault::InvalidOperation).what(), "Invalid floating point operation");
     EXPECT_STREQ(ArithmeticFault(Fault::Overflow).what(), "Floating point overflow");
+}
+
+// The fill keeps the Decade of its last reduction for the next one: a walk
+// over every shift, up and down, must fill each table, fault and leave the
+// state exactly as a calculation that fills that shift first.
+TEST_F(FillTableTest, EveryShiftFillsAsWhenFilledFirst)
+{
+    struct Fill {
+        std::optional<Fault> fault;
+        std::vector<std::string> newRows;  // the rows written by this fill
+        int normShift;
+        float decade, maxError, minError;
+    };
+    const auto fill = [](Calculation& c, int shift, std::size_t rows) {
+        c.state.DividerKind = 2;
+        c.state.Uin = 0.17F;  // faults at the decade, not at a deviation
+        c.state.Uout = 5;
+        c.state.RatioShift = shift;
+        c.state.MaxError = -100;
+        c.state.MinError = 100;
+        Fill result;
+        try {
+            c.FillTable();
+        } catch (const ArithmeticFault& fault) {
+            result.fault = fault.fault();
+        }
+        for (int row = 1; row <= static_cast<int>(rows); ++row)
+            if (c.sheet().Pair(row))
+                result.newRows.push_back(c.sheet().Text(0, row) + " / " + c.sheet().Text(3, row));
+        result.normShift = c.state.NormShift;
+        result.decade = c.state.Decade;
+        result.maxError = c.state.MaxError;
+        result.minError = c.state.MinError;
+        return result;
+    };
+    for (const int direction : {1, -1}) {
+        for (int shift = direction > 0 ? -1130 : 960; shift >= -1130 && shift <= 960; shift += direction) {
+            SCOPED_TRACE("shift " + std::to_string(shift));
+            Calculation first;
+            first.LoadE24();
+            first.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+            const Fill expected = fill(first, shift, 24);
+            const Fill walked = fill(calc, shift, expected.newRows.size());
+            EXPECT_EQ(walked.fault, expected.fault);
+            EXPECT_EQ(walked.newRows, expected.newRows);
+            EXPECT_EQ(walked.normShift, expected.normShift);
+            EXPECT_EQ(walked.decade, expected.decade);
+            EXPECT_EQ(walked.maxError, expected.maxError);
+            EXPECT_EQ(walked.minError, expected.minError);
+        }
+    }
 }
 
 TEST_F(FillTableTest, DecadeSinksToZeroQuietly)

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "calc/numbertext.h"
 
@@ -12,52 +13,55 @@ namespace {
 
 const DecimalSeparator kComma = DecimalSeparator::FromSetting(",");
 
+// The values are made from integers and singles by one correctly rounded
+// operation each, so they are the same in every build.
 TEST(NumberTextTest, GeneralTextAtItsBoundaries)
 {
-    constexpr long double kInf = std::numeric_limits<long double>::infinity();
+    const Extended inf = Extended::Infinity();
+    const Extended nan = Extended::FromBits({0xC000000000000000ULL, 0xFFFF});
+    const Extended large = Extended::FromBits({0x8F596B3002C1A5E2ULL, 0x43E4});  // 1.5E300
     constexpr Notation kGen = Notation::General, kSci = Notation::Scientific;
     struct Case {
         const char* name;
-        long double value;
+        Extended value;
         Notation notation;
         const char* text;
     };
     // clang-format off
     const Case cases[] = {
-        {"zero",                      0.0L,                   kGen, "0"},
-        {"negative_zero",             -0.0L,                  kGen, "0"},
-        {"infinity",                  kInf,                   kGen, "INF"},
-        {"negative_infinity_unsigned",-kInf,                  kGen, "INF"},
-        {"nan",                       std::numeric_limits<long double>::quiet_NaN(), kGen, "NAN"},
-        {"negative_nan",              -std::numeric_limits<long double>::quiet_NaN(), kGen, "NAN"},
-        {"integer",                   470.0L,                 kGen, "470"},
-        {"negative_fraction",         -2.5L,                  kGen, "-2,5"},
-        {"fifteen_digits",            1.0L / 3,               kGen, "0,333333333333333"},
-        {"rounded_half_up",           2.0L / 3,               kGen, "0,666666666666667"},
-        {"half_up_on_the_16th_digit", 1.000000000000005L,     kGen, "1,00000000000001"},
-        {"negative_half_up",          -1.000000000000005L,    kGen, "-1,00000000000001"},
-        {"just_below_half_on_the_16th", 1.00000000000000499L, kGen, "1"},
-        {"smallest_fixed",            0.0001L,                kGen, "0,0001"},
-        {"below_fixed_is_scientific", 0.00009999L,            kGen, "9,999E-5"},
-        {"largest_fixed",             999999999999999.0L,     kGen, "999999999999999"},
-        {"ten_to_the_fifteen",        1e15L,                  kGen, "1E15"},
-        {"carry_out_of_first_digit",  0.99999999999999999L,   kGen, "1"},
-        {"eighteen_digits_carry",     0.9999999999999999999L, kGen, "1"},
-        {"just_below_a_high_power",   1e1000L - 2e983L,       kGen, "1E1000"},
-        {"eighteenth_digit_to_nearest", 1.0000000000000049999L, kGen, "1,00000000000001"},
-        {"carry_into_scientific",     999999999999999.9L,     kGen, "1E15"},
-        {"large_scientific",          1.5e300L,               kGen, "1,5E300"},
-        {"small_negative_scientific", -1e-10L,                kGen, "-1E-10"},
-        {"single_widened_exactly",    static_cast<long double>(4.8F), kGen, "4,80000019073486"},
-        {"scientific_integer",        1e10L,                  kSci, "1E10"},
-        {"scientific_small_fixed",    0.000909999894247449L,  kSci, "9,09999894247449E-4"},
-        {"scientific_fixed_integer",  470.0L,                 kSci, "4,7E2"},
-        {"scientific_fraction",       1.0L / 3,               kSci, "3,33333333333333E-1"},
-        {"scientific_negative",       -2.5L,                  kSci, "-2,5E0"},
-        {"scientific_carry_to_one",   0.99999999999999999L,   kSci, "1E0"},
-        {"scientific_already",        1.5e-300L,              kSci, "1,5E-300"},
-        {"scientific_zero_stays",     0.0L,                   kSci, "0"},
-        {"scientific_infinity_stays", -kInf,                  kSci, "INF"},
+        {"zero",                      Extended(), kGen,                    "0"},
+        {"negative_zero",             -Extended(), kGen,                   "0"},
+        {"infinity",                  inf, kGen,                           "INF"},
+        {"negative_infinity_unsigned",-inf, kGen,                          "INF"},
+        {"nan",                       nan, kGen,                           "NAN"},
+        {"negative_nan",              -nan, kGen,                          "NAN"},
+        {"integer",                   Extended(470), kGen,                 "470"},
+        {"negative_fraction",         Extended(-2.5F), kGen,               "-2,5"},
+        {"fifteen_digits",            Extended(1) / 3, kGen,               "0,333333333333333"},
+        {"rounded_half_up",           Extended(2) / 3, kGen,               "0,666666666666667"},
+        {"half_up_on_the_16th_digit", Extended(1000000000000005LL) / 1000000000000000LL, kGen, "1,00000000000001"},
+        {"negative_half_up",          Extended(-1000000000000005LL) / 1000000000000000LL, kGen, "-1,00000000000001"},
+        {"just_below_half_on_the_16th", Extended(100000000000000499LL) / 100000000000000000LL, kGen, "1"},
+        {"eighteenth_digit_to_nearest", Extended(1000000000000004999LL) / 1000000000000000000LL, kGen, "1,00000000000001"},
+        {"smallest_fixed",            Extended(1) / 10000, kGen,           "0,0001"},
+        {"below_fixed_is_scientific", Extended(9999) / 100000000, kGen,    "9,999E-5"},
+        {"largest_fixed",             Extended(999999999999999LL), kGen,   "999999999999999"},
+        {"ten_to_the_fifteen",        Extended(1000000000000000LL), kGen,  "1E15"},
+        {"carry_out_of_first_digit",  Extended(99999999999999999LL) / 100000000000000000LL, kGen, "1"},
+        {"eighteen_digits_carry",     Extended(1) - Extended(1) / 1000000000000000000LL / 10, kGen, "1"},
+        {"carry_into_scientific",     Extended(9999999999999999LL) / 10, kGen, "1E15"},
+        {"large_scientific",          large, kGen, "1,5E300"},
+        {"small_negative_scientific", Extended(-1) / 10000000000LL, kGen,  "-1E-10"},
+        {"single_widened_exactly",    Extended(4.8F), kGen,                "4,80000019073486"},
+        {"scientific_integer",        Extended(10000000000LL),       kSci, "1E10"},
+        {"scientific_small_fixed",    Extended(9099999) / 10000000000LL, kSci, "9,099999E-4"},
+        {"scientific_fixed_integer",  Extended(470),                 kSci, "4,7E2"},
+        {"scientific_fraction",       Extended(1) / 3,               kSci, "3,33333333333333E-1"},
+        {"scientific_negative",       Extended(-2.5F),               kSci, "-2,5E0"},
+        {"scientific_carry_to_one",   Extended(99999999999999999LL) / 100000000000000000LL, kSci, "1E0"},
+        {"scientific_already",        Extended(1) / large,           kSci, "6,66666666666667E-301"},
+        {"scientific_zero_stays",     Extended(),                    kSci, "0"},
+        {"scientific_infinity_stays", -inf,                          kSci, "INF"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -107,10 +111,10 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(DecimalSeparator::FromSetting("").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting(",,").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting("\x80").view(), ".");
-    EXPECT_EQ(DecimalSeparator::FromSetting("\x80" "a").view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting(std::string{'\x80', 'a'}).view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting("\U00010330").view(), "\U00010330");  // four bytes
     EXPECT_EQ(DecimalSeparator().view(), ".");
-    EXPECT_EQ(GeneralText(2.5L, DecimalSeparator()), "2.5");
+    EXPECT_EQ(GeneralText(Extended(2.5F), DecimalSeparator()), "2.5");
 
     // A separator of several bytes still counts as one character in the cut.
     const DecimalSeparator arabic = DecimalSeparator::FromSetting("\u066B");

@@ -1,5 +1,6 @@
-// Where Qt behaves otherwise than the controls the window was laid out with:
-// the selection on focus, Enter and Esc, and the line break of the messages.
+// What the program adds to Qt's own widget behaviour: the selection when a
+// field gets the focus, Enter and Esc, the line breaks of the messages, and
+// the pictures read from the XPMs compiled in.
 #include <functional>
 
 #include <QApplication>
@@ -9,7 +10,14 @@
 
 #include "form_fixture.h"
 #include "forms/boxes.h"
+#include "forms/controls.h"
 #include "ink.h"
+#include "resources/arrow_down.xpm"
+#include "resources/arrow_up.xpm"
+#include "resources/feedback_divider.xpm"
+#include "resources/resistive_divider.xpm"
+#include "resources/vantimo_16.xpm"
+#include "resources/vantimo_32.xpm"
 
 namespace vantimo::test {
 namespace {
@@ -163,6 +171,50 @@ TEST(ErrorBoxText, AppendsAFullStopAfterALastCharacterThatSortsAfterIt)
     for (const Case& c : cases)
         EXPECT_EQ(ErrorBoxText(c.text), QString::fromLatin1(c.shown)) << c.text;
 }
+
+// ---- pictures from the compiled XPMs -------------------------------------
+
+// Other forms: the first two go to Qt's reader, the third is read directly.
+// clang-format off
+const char* const kTwoCharactersAPixel[] = {"2 1 2 2", ".. c None", "## c #102030", "..##"};
+const char* const kNamedColour[]         = {"2 1 2 1", ". c None", "# c red", ".#"};
+const char* const kLowerCaseHex[]        = {"2 1 2 1", ". c None", "# c #a0b0c0", "#."};
+// clang-format on
+
+struct XpmCase {
+    const char* name;
+    const char* const* xpm;
+};
+void PrintTo(const XpmCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const XpmCase kXpmCases[] = {
+    {"arrow_down",              arrow_down},
+    {"arrow_up",                arrow_up},
+    {"feedback_divider",        feedback_divider},
+    {"resistive_divider",       resistive_divider},
+    {"icon_16",                 vantimo_16},
+    {"icon_32",                 vantimo_32},
+    {"two_characters_a_pixel",  kTwoCharactersAPixel},
+    {"named_colour",            kNamedColour},
+    {"lower_case_hex",          kLowerCaseHex},
+};
+// clang-format on
+
+class XpmTest : public ::testing::TestWithParam<XpmCase> {};
+
+TEST_P(XpmTest, GivesQtsPictureToThePixel)
+{
+    const QImage qt = QImage(GetParam().xpm).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(qt.isNull());
+    const QImage read = ImageFromXpm(GetParam().xpm);
+    EXPECT_EQ(read.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(read, qt);
+    EXPECT_EQ(PixmapFromXpm(GetParam().xpm).toImage(), QPixmap::fromImage(qt).toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, XpmTest, ::testing::ValuesIn(kXpmCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantimo::test

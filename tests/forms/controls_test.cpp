@@ -1,6 +1,6 @@
-// The small pieces under the windows: the bevel's two lines, the embedded
-// bitmaps, the frames the windows ask for, the layout of the message boxes
-// and the grid's fixed columns.
+// The small pieces under the windows: the bevel's two lines, the frames the
+// windows ask for, the layout of the message boxes and the grid's fixed
+// columns and colours.
 #include <algorithm>
 #include <cstdlib>
 
@@ -13,22 +13,9 @@
 #include <QStyleOption>
 
 #include "form_fixture.h"
-#include "forms/controls.h"
 
 namespace vantimo::test {
 namespace {
-
-TEST(XpmBitmapTest, ReadsEveryEmbeddedBitmapAsQtsOwnReaderDoes)
-{
-    for (const char* name : {":/resistive_divider.xpm", ":/feedback_divider.xpm", ":/arrow_up.xpm",
-                             ":/arrow_down.xpm", ":/vantimo_32.xpm", ":/vantimo_16.xpm"}) {
-        SCOPED_TRACE(name);
-        const QImage expected(QString::fromLatin1(name), "XPM");
-        ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(XpmBitmap(QString::fromLatin1(name)).toImage().convertToFormat(QImage::Format_ARGB32),
-                  expected.convertToFormat(QImage::Format_ARGB32));
-    }
-}
 
 TEST(ApplicationTest, NamesTheProgramForTheDesktop)
 {
@@ -141,7 +128,8 @@ TEST_P(BoxLayoutTest, MarginsIconTextAndButtonStandInTheirPlaces)
         EXPECT_EQ(box.width(), textLeft + text->width() + 12);
         EXPECT_EQ(ok->size(), QSize(75, 23));
         EXPECT_LE(std::abs(ok->geometry().center().x() - box.rect().center().x()), 1);
-        EXPECT_EQ(ok->y(), std::max(text->geometry().bottom(), icon ? icon->geometry().bottom() : 0) + 1 + 12);
+        EXPECT_EQ(ok->y(),
+                  std::max(text->geometry().bottom(), icon ? icon->geometry().bottom() : 0) + 1 + 12);
         EXPECT_EQ(box.height(), ok->geometry().bottom() + 1 + 12);
         EXPECT_TRUE(ok->isDefault());
         EXPECT_TRUE(text->wordWrap());  // a long text wraps instead of being cut
@@ -207,9 +195,11 @@ TEST_F(ControlsTest, TheGridsLinesAndTextsHaveTheirColours)
     const QRect fixedCell(header + QPoint(65, 0), QSize(64, 18));
     EXPECT_EQ(QColor(picture.pixel(fixedCell.right() + 1, fixedCell.center().y())).name(), line.name());
     EXPECT_EQ(QColor(picture.pixel(fixedCell.center().x(), fixedCell.bottom() + 1)).name(), line.name());
-    EXPECT_TRUE(InkIsNearer(picture, fixedCell, palette.color(QPalette::Button), palette.color(QPalette::ButtonText), line));
+    EXPECT_TRUE(InkIsNearer(picture, fixedCell, palette.color(QPalette::Button),
+                            palette.color(QPalette::ButtonText), line));
     const auto pairCell = [&](int row) {
-        return QRect(grid->viewport()->geometry().topLeft() + grid->visualRect(grid->model()->index(row, 1)).topLeft(),
+        return QRect(grid->viewport()->geometry().topLeft()
+                         + grid->visualRect(grid->model()->index(row, 1)).topLeft(),
                      QSize(64, 18));
     };
     const QColor base = palette.color(QPalette::Active, QPalette::Base);

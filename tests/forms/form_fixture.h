@@ -13,6 +13,7 @@
 
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "forms/application.h"
 #include "modal_catcher.h"
 
 namespace vantimo::test {
@@ -23,6 +24,7 @@ public:
     FormTest() : about(new TForm2(&form))
     {
         form.SetAboutDialog(about);
+        FitFontToCaptions(form, *about);  // as the main block does
         form.show();
         Activate();
     }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include <cmath>
@@ -335,6 +336,46 @@ TEST_F(EmptyGridTest, ShowsNoToolTip)
     EXPECT_EQ(ToolTip(0, 1), QString());
     EXPECT_EQ(ToolTip(3, 5), QString());
 }
+
+// ---- the lines between the cells ----------------------------------------------
+
+// The grid fills its lines itself; Qt's own stroked lines, switched back on,
+// must fall on exactly those pixels, so the picture stays the same.
+struct LinesCase {
+    const char* name;
+    const char* uin;  // nullptr: the empty grid
+    bool scrolledToTheEnd;
+};
+void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const LinesCase kLinesCases[] = {
+    {"empty",               nullptr, false},
+    {"table",               "12",    false},
+    {"table_scrolled_down", "12",    true},
+};
+// clang-format on
+
+class GridLinesTest : public GridOut, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(GridLinesTest, AreTheLinesQtWouldDraw)
+{
+    const LinesCase& c = GetParam();
+    if (c.uin)
+        Compute(c.uin, "5");
+    if (c.scrolledToTheEnd) {
+        Grid()->scrollToBottom();
+        ASSERT_GT(Grid()->verticalScrollBar()->value(), 0);
+    }
+    const QImage filled = Grid()->grab().toImage();
+    Grid()->setGridStyle(Qt::SolidLine);
+    const QImage withQtsLines = Grid()->grab().toImage();
+    Grid()->setGridStyle(Qt::NoPen);
+    EXPECT_EQ(filled, withQtsLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, GridLinesTest, ::testing::ValuesIn(kLinesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- copying -----------------------------------------------------------------
 

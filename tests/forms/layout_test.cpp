@@ -1,5 +1,7 @@
 // The main window as it is first shown: its controls, their places, captions,
 // states, tab and stacking order, and the font they were laid out for.
+#include <cstdio>
+
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -111,29 +113,80 @@ TEST_F(LayoutTest, TheFontIsTheDesignedOneOrLiberationSansAtEightPoints)
         << family.toStdString();
 }
 
-TEST_F(LayoutTest, EveryCaptionFitsItsControl)
+// The captions of both windows that would not show whole with that font, each
+// measured against the room its control gives it on the screen.
+QStringList CaptionsCut(const FormTest& t, const QFont& font)
 {
-    const QFontMetrics metrics(form.font());
-    const QStyle* style = form.style();
+    const QFontMetrics metrics(font);
+    const QStyle* style = t.form.style();
+    QStringList cut;
+    const auto check = [&](bool fits, const QString& caption) {
+        if (!fits)
+            cut << caption;
+    };
     const int buttonMargin = 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
     for (const char* name : {"Button1", "Button4", "Button5", "Button2", "Button3"}) {
-        auto* button = Find<QPushButton>(name);
+        auto* button = t.Find<QPushButton>(name);
         const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        EXPECT_LE(buttonMargin + glyph + metrics.horizontalAdvance(button->text()), button->width()) << name;
+        check(buttonMargin + glyph + metrics.horizontalAdvance(button->text()) <= button->width(), button->text());
     }
     const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
                           + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     for (const char* name : {"rb1", "rb2"}) {
-        auto* radio = Find<QRadioButton>(name);
-        EXPECT_LE(indicator + metrics.horizontalAdvance(radio->text()), radio->width()) << name;
+        auto* radio = t.Find<QRadioButton>(name);
+        check(indicator + metrics.horizontalAdvance(radio->text()) <= radio->width(), radio->text());
     }
     // The labels size themselves; they must end before the fields they name,
     // with either caption of Label1.
-    EXPECT_LT(144 + metrics.horizontalAdvance(QStringLiteral("Referenčné napätie :")), Edit("eUin")->x());
-    EXPECT_LT(Find("Label1")->geometry().right(), Edit("eUin")->x());
-    EXPECT_LT(Find("Label2")->geometry().right(), Edit("eUout")->x());
+    for (const char* caption : {"   Vstupné napätie :", "Referenčné napätie :"})
+        check(144 + metrics.horizontalAdvance(QString::fromUtf8(caption)) < t.Edit("eUin")->x(),
+              QString::fromUtf8(caption));
+    const QString output = QStringLiteral("Výstupné napätie :");
+    check(152 + metrics.horizontalAdvance(output) < t.Edit("eUout")->x(), output);
     for (const char* header : {"  R1", "  R2", "  Uout", " Chyba %"})
-        EXPECT_LE(2 + metrics.horizontalAdvance(QString::fromLatin1(header)), 64) << header;
+        check(2 + metrics.horizontalAdvance(QString::fromLatin1(header)) <= 64, QString::fromLatin1(header));
+
+    auto* terms = t.about->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* credit = t.about->findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* ok = t.about->findChild<QPushButton*>(QStringLiteral("Button1"));
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, terms->width(), 1000), Qt::TextWordWrap, terms->text());
+    check(wrapped.height() <= terms->height(), terms->text());
+    check(metrics.horizontalAdvance(credit->text()) <= credit->width() && metrics.height() <= credit->height(),
+          credit->text());
+    check(buttonMargin + metrics.horizontalAdvance(ok->text()) <= ok->width(), ok->text());
+    return cut;
+}
+
+TEST_F(LayoutTest, EveryCaptionOfBothWindowsFitsItsControl)
+{
+    EXPECT_EQ(about->font(), form.font());
+    EXPECT_EQ(CaptionsCut(*this, form.font()), QStringList());
+    // What the screen shows: the labels have taken their captions' new size.
+    for (const char* name : {"Label1", "Label2"})
+        EXPECT_EQ(Find(name)->size(), Find(name)->sizeHint()) << name;
+}
+
+// Run with a fontconfig that rejects Liberation Sans too (ctest
+// forms.captions_with_a_substitute_font), which sets the variable.
+TEST_F(LayoutTest, ASubstituteFamilyTakesTheLargestSizeUpToEightPointsAtWhichEveryCaptionFits)
+{
+    const bool substituteExpected = qEnvironmentVariableIsSet("VANTIMO_TEST_SUBSTITUTE_FONT");
+    const QFont font = form.font();
+    const QString family = QFontInfo(font).family();
+    const bool layoutFamily = family == QStringLiteral("MS Sans Serif") || family == QStringLiteral("Liberation Sans");
+    ASSERT_NE(layoutFamily, substituteExpected) << family.toStdString();
+    if (layoutFamily) {
+        EXPECT_EQ(font, FormFont());  // nothing changed
+        return;
+    }
+    EXPECT_LE(font.pointSizeF(), 8);
+    EXPECT_EQ(CaptionsCut(*this, font), QStringList());
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() + kSubstituteSizeStep);
+    if (larger.pointSizeF() <= 8) {
+        EXPECT_NE(CaptionsCut(*this, larger), QStringList()) << "fits at " << larger.pointSizeF();
+    }
+    std::printf("substitute %s at %.2f points\n", family.toStdString().c_str(), font.pointSizeF());
 }
 
 TEST_F(LayoutTest, TabVisitsTheControlsInOrderAndOnlyTheSelectedRadioButton)

@@ -61,7 +61,8 @@ class LocaleAtStartUpTest : public TwoByteSignAtStartUp, public FormTest {};
 TEST_F(LocaleAtStartUpTest, TheFirstTableHasTheSignOfTheSystem)
 {
     Compute("12", "5");
-    EXPECT_EQ(Row(1), QStringList({"15", "10", QString::fromUtf8("4\u066B8000"), QString::fromUtf8("-3\u066B999")}));
+    EXPECT_EQ(Row(1),
+              QStringList({"15", "10", QString::fromUtf8("4\u066B8000"), QString::fromUtf8("-3\u066B999")}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,6 +105,44 @@ TEST_F(ComputeTest, ARequestFillsTheGridEnablesSteppingForGoodAndFocusesTheGrid)
     EXPECT_EQ(Row(1), kShift4Row1);
     EXPECT_TRUE(Button("Button2")->isEnabled());
     EXPECT_TRUE(Button("Button3")->isEnabled());
+}
+
+// A pasted megabyte of leading spaces reaches the calculation whole, in either
+// field: cut at Qt's default limit, the number at its end would be lost.
+TEST_F(ComputeTest, ALongPastedTextArrivesWholeAndComputes)
+{
+    struct Case {
+        const char* pastedInto;
+        const char* typedInto;
+        const char* pastedNumber;
+        const char* typed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"eUin",  "eUout", "12", "5" },
+        {"eUout", "eUin",  "5",  "12"},
+    };
+    // clang-format on
+    const QString spaces(1 << 20, u' ');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pastedInto);
+        const QString pasted = spaces + QString::fromLatin1(c.pastedNumber);
+        QApplication::clipboard()->setText(pasted);
+        ASSERT_TRUE(QApplication::clipboard()->text() == pasted);
+        Edit(c.pastedInto)->clear();
+        Edit(c.pastedInto)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(Edit(c.pastedInto), Qt::Key_V, Qt::ControlModifier);
+        const QString shown = Edit(c.pastedInto)->text();  // compared so as to print little
+        EXPECT_EQ(shown.size(), pasted.size());
+        EXPECT_TRUE(shown == pasted) << "ends in \"" << shown.right(8).toStdString() << '"';
+        Edit(c.typedInto)->clear();
+        Type(c.typedInto, QString::fromLatin1(c.typed));
+        Click("Button1");  // a message box would fail the test
+        EXPECT_EQ(boxes.seen(), 0);
+        EXPECT_EQ(Row(0), kHeader);
+        EXPECT_EQ(Row(1), kShift4Row1);
+        EXPECT_EQ(form.calculation().state.Uout, 5.0f);
+    }
 }
 
 // ---- the five messages ----------------------------------------------------

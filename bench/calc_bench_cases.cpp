@@ -1,0 +1,76 @@
+#include "calc_bench_cases.h"
+
+#include "calc/calculation.h"
+
+namespace vantimo::bench {
+namespace {
+
+Calculation LoadedCalculation()
+{
+    Calculation calc;
+    calc.LoadE24();
+    calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+    return calc;
+}
+
+// Every one of the 100 cells once, as the window reads the sheet after a
+// request or a step.
+std::size_t ReadWholeSheet(const Calculation& calc)
+{
+    std::size_t characters = 0;
+    for (int row = 0; row < ResultSheet::kRows; ++row)
+        for (int column = 0; column < ResultSheet::kColumns; ++column)
+            characters += calc.sheet().Text(column, row).size();
+    return characters;
+}
+
+// The typical table (resistive 12/5 at shift 4), extremes reset as a search
+// pass does.
+void PrepareTypicalFill(CalculationState& s)
+{
+    s.DividerKind = 1;
+    s.Uin = 12;
+    s.Uout = 5;
+    s.RatioShift = 4;
+    s.MaxError = -100;
+    s.MinError = 100;
+}
+
+}  // namespace
+
+void RegisterCases(const std::string& backend)
+{
+    // Compute with the two texts, then the whole sheet read.
+    for (const RequestCase& c : kRequests) {
+        RegisterAtStackOffsets(backend + "/request/" + c.name, [c](benchmark::State& state) {
+            Calculation calc = LoadedCalculation();
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(calc.Compute(c.uin, c.uout, c.resistive));
+                benchmark::DoNotOptimize(ReadWholeSheet(calc));
+            }
+        });
+    }
+    // One FillTable: numbers only, no texts.
+    RegisterAtStackOffsets(backend + "/fill", [](benchmark::State& state) {
+        Calculation calc = LoadedCalculation();
+        for (auto _ : state) {
+            PrepareTypicalFill(calc.state);
+            calc.FillTable();
+            benchmark::ClobberMemory();
+        }
+    });
+    // A stepping press after the typical request, then the sheet read;
+    // presses alternate so that the shift stays put.
+    RegisterAtStackOffsets(backend + "/step", [](benchmark::State& state) {
+        Calculation calc = LoadedCalculation();
+        calc.Compute("12", "5", true);
+        int step = 1;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(calc.StepRatio(step));
+            benchmark::DoNotOptimize(ReadWholeSheet(calc));
+            step = -step;
+        }
+    });
+}
+
+}  // namespace vantimo::bench

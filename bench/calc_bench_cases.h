@@ -1,0 +1,60 @@
+// The timed cases of the calculation benchmark for one copy of the
+// calculation. calc_bench_cases.cpp is compiled once for each copy that the
+// benchmark links (the x87 type, and the software type when it is built), so
+// that the same cases run side by side in one process.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <alloca.h>
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace vantimo::bench {
+
+struct RequestCase {
+    const char* name;
+    const char* uin;
+    const char* uout;
+    bool resistive;
+    int passes;
+    bool targeted;  // the target against the arithmetic alone holds for this one
+};
+
+// clang-format off
+inline constexpr RequestCase kRequests[] = {
+    {"resistive_12_5",  "12", "5", true,    4, false},  // stops by return
+    {"resistive_5_5",   "5",  "5", true,  178, true},
+    {"feedback_0_5",    "0",  "5", false, 912, true},   // ends in the overflow fault
+};
+// clang-format on
+
+// Where a benchmark's frame and locals fall moves its time by up to half,
+// and the path and environment the binary starts with move the stack. Every
+// case runs at these offsets (steps that change the address both within a
+// cache line and within a page), and only the median over all of them counts.
+inline constexpr std::size_t kStackOffsets[] = {0, 528, 1056, 1584, 2112, 2640, 3168, 3696};
+inline constexpr const char* kOffsetTag = "/stack:";
+
+template<class Body> [[gnu::noinline]] void RunBelow(const Body& body, benchmark::State& state) { body(state); }
+
+// Registers name/stack:N for each offset N; body(state) runs the timed loop.
+template<class Body> void RegisterAtStackOffsets(const std::string& name, Body body)
+{
+    for (const std::size_t offset : kStackOffsets) {
+        benchmark::RegisterBenchmark((name + kOffsetTag + std::to_string(offset)).c_str(),
+                                     [offset, body](benchmark::State& state) {
+                                         // The body's frame lies below the pad.
+                                         void* pad = alloca(offset + 1);
+                                         benchmark::DoNotOptimize(pad);
+                                         RunBelow(body, state);
+                                     });
+    }
+}
+
+// backend/request/<case>, backend/fill and backend/step for this copy.
+void RegisterCases(const std::string& backend);
+
+}  // namespace vantimo::bench

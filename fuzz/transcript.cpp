@@ -1,0 +1,52 @@
+#include "transcript.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "calc/calculation.h"
+
+namespace vantimo::fuzz {
+namespace {
+
+void Append(std::string& line, long long v)
+{
+    line += std::to_string(v);
+    line += ' ';
+}
+// A single by its bits: -0 and the payload of a NaN count too.
+void AppendBits(std::string& line, float v) { Append(line, std::bit_cast<std::uint32_t>(v)); }
+
+void Record(calc_fuzz::Transcript& transcript, const Calculation& calc, const Outcome& outcome)
+{
+    std::string line;
+    Append(line, outcome.enableStepping ? 1 : 0);
+    Append(line, outcome.focusGrid ? 1 : 0);
+    Append(line, outcome.message ? static_cast<int>(*outcome.message) : -1);
+    Append(line, outcome.fault ? static_cast<int>(*outcome.fault) : -1);
+    const CalculationState& s = calc.state;
+    for (const std::int32_t v : {s.DividerKind, s.RatioShift, s.LastShift, s.EarlierShift, s.NormShift})
+        Append(line, v);
+    Append(line, s.Searching);
+    for (const float v : {s.MaxError, s.MinError, s.Uin, s.Uout, s.Decade})
+        AppendBits(line, v);
+    for (int row = 0; row < ResultSheet::kRows; ++row)
+        for (int column = 0; column < ResultSheet::kColumns; ++column)
+            line += calc.sheet().Text(column, row) + '|';
+    transcript.push_back(std::move(line));
+}
+
+}  // namespace
+
+calc_fuzz::Transcript Run(const calc_fuzz::Request& request)
+{
+    Calculation calc;
+    calc.LoadE24();
+    calc.SetDecimalSeparator(DecimalSeparator::FromSetting(request.separator));
+    calc_fuzz::Transcript transcript;
+    Record(transcript, calc, calc.Compute(request.uin, request.uout, request.resistive));
+    for (const int press : request.presses)
+        Record(transcript, calc, calc.StepRatio(press));
+    return transcript;
+}
+
+}  // namespace vantimo::fuzz
