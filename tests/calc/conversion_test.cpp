@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/conversion.h"
+#include "calc/numbertext.h"
 
 namespace vantimo {
 namespace {
@@ -37,6 +38,7 @@ TEST(ConversionTest, SyntaxAndStoredValue)
         {"point_alone",            ".",        true,  0},
         {"exponent_alone",         "E5",       true,  0},
         {"fraction_and_exponent",  "1.5e-3",   true,  0.0015F},
+        {"plus_in_exponent",       "1e+3",     true,  1000},
         {"empty",                  "",         false, 0},
         {"minus_alone",            "-",        false, 0},
         {"spaces_alone",           "  ",       false, 0},
@@ -47,6 +49,7 @@ TEST(ConversionTest, SyntaxAndStoredValue)
         {"letter_after_digits",    "12x",      false, 12},
         {"exponent_without_digit", "1e",       false, 1},
         {"exponent_sign_only",     "1e+",      false, 1},
+        {"two_exponent_signs",     "1e-+3",    false, 1},
         {"two_signs",              "+-5",      false, 0},
         {"refused_ignores_sign",   "-1.25x",   false, 125},
     };
@@ -81,13 +84,26 @@ TEST(ConversionTest, PowersAtAndBeyondTheLimits)
         {"fraction_digits_count",        "1.5e5121",                kInf},
         {"exponent_beyond_32_bits",      "1e99999999999999999999",  kInf},
         {"negative_beyond_32_bits",      "1e-99999999999999999999", 0},
+        {"exponent_of_2_to_the_64",      "1e18446744073709551616",  kInf},
         {"largest_power_below_limit",    "1e-5119",                 0},
+        {"zero_digits_below_the_limit",  "0e5119",                  0},
         {"big_digits_big_negative_power","100000e-5",               1},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ConvertNumber(c.typed).value.ToSingle(), c.stored);
+    }
+}
+
+// Every power of ten in the normal extended range reads as that power, to 15
+// digits: a wrong table factor would be off by a power of ten.
+TEST(ConversionTest, EveryPowerOfTenIsReadAsItself)
+{
+    for (int power = -4931; power <= 4932; ++power) {
+        const std::string exponent = std::to_string(power);
+        EXPECT_EQ(GeneralText(ConvertNumber("1e" + exponent).value, DecimalSeparator(), Notation::Scientific),
+                  "1E" + exponent);
     }
 }
 
@@ -103,7 +119,8 @@ TEST(ConversionTest, LongDigitStringsRoundAsGatheredNotCorrectly)
 TEST(ConversionTest, ValuesBeyondTheExtendedRangeFault)
 {
     for (const std::string& typed :
-         {std::string("1e4933"), std::string("1") + std::string(5000, '0'), std::string(5000, '9') + "x"}) {
+         {std::string("1e4933"), std::string("1e5119"), std::string("1") + std::string(5000, '0'),
+          std::string(5000, '9') + "x"}) {
         SCOPED_TRACE(typed.substr(0, 12));
         EXPECT_THROW(ConvertNumber(typed), ArithmeticFault);
     }

@@ -69,6 +69,7 @@ TEST(ExtendedTest, OperationsFaultAsTheFpuWould)
         {"quotient_overflow",    [&] { (void)(big / 0.5F); },  Fault::Overflow},
         {"infinity_stays",       [&] { (void)(inf * 2); },     std::nullopt},
         {"infinity_plus_finite", [&] { (void)(inf + big); },   std::nullopt},
+        {"finite_plus_infinity", [&] { (void)(one + inf); },   std::nullopt},
         {"underflow_is_silent",  [&] { (void)(tiny / big); },  std::nullopt},
         {"largest_is_no_fault",  [&] { (void)(big * 1); },     std::nullopt},
     };
@@ -130,6 +131,8 @@ TEST(ExtendedTest, ConversionsAreExactAndBitsRoundTrip)
               std::numeric_limits<std::int64_t>::max() - 1024);
     EXPECT_EQ(Extended(2.5F).RoundToIntegral(), 2);
     EXPECT_EQ(Extended(1000).Ilogb(), 9);
+    EXPECT_EQ(Extended(1).Ilogb(), 0);  // an odd biased exponent
+    EXPECT_EQ(Extended(-0.75F).Ilogb(), -1);
     EXPECT_EQ(Opaque({1, 0}).Ilogb(), -16445);  // the smallest denormal
     EXPECT_EQ(Opaque(kSmallestNormalBits).Ilogb(), -16382);
 }
@@ -142,6 +145,8 @@ TEST(ExtendedTest, ComparisonsOfNanAndSignedZeros)
     EXPECT_FALSE(nan < 1 || nan > 1 || nan <= 1 || nan >= 1);
     EXPECT_TRUE(-Extended() == Extended());
     EXPECT_FALSE(-Extended() < Extended());
+    EXPECT_TRUE(-Extended() <= Extended() && Extended() >= -Extended());
+    EXPECT_TRUE(Extended(1) <= 1 && Extended(1) >= 1 && !(Extended(1) < 1) && !(Extended(1) > 1));
     EXPECT_TRUE((-Extended()).SignBit());
     EXPECT_TRUE(Extended::Infinity().IsInf());
     EXPECT_FALSE(Extended::Infinity().IsFinite());

@@ -1,12 +1,16 @@
 // The table fill: rows, R1 forms, extremes and the faults with what they leave.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "calc/calculation.h"
+#include "calculation_fixture.h"
 
 namespace vantimo {
 namespace {
@@ -20,38 +24,38 @@ struct FillCase {
     const char *r1, *r2, *uoutText, *errorText;
 };
 
-class FillTableTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.LoadE24();
-        calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
-    }
-    void Prepare(int kind, float uin, float uout, int shift)
-    {
-        calc.state.DividerKind = kind;
-        calc.state.Uin = uin;
-        calc.state.Uout = uout;
-        calc.state.RatioShift = shift;
-        calc.state.MaxError = -100;
-        calc.state.MinError = 100;
-    }
-    std::string Cell(int column, int row) const { return calc.sheet().Text(column, row); }
-
-    Calculation calc;
-};
+using FillTableTest = CalculationTest;
 
 TEST_F(FillTableTest, StateStartsAtZeroAndE24Loads)
 {
     Calculation fresh;
-    EXPECT_EQ(fresh.state.DividerKind, 0);
-    EXPECT_EQ(fresh.state.RatioShift, 0);
-    EXPECT_EQ(fresh.state.E24[0], 0);
-    fresh.LoadE24();
-    EXPECT_EQ(fresh.state.E24[0], 10);
-    EXPECT_EQ(fresh.state.E24[16], 47);
-    EXPECT_EQ(fresh.state.E24[23], 91);
+    const CalculationState& s = fresh.state;
+    EXPECT_EQ(s.E24, (std::array<std::uint8_t, 24>{}));
+    for (std::int32_t value : {s.DividerKind, s.RatioShift, s.LastShift, s.EarlierShift, s.NormShift})
+        EXPECT_EQ(value, 0);
+    for (float value : {s.MaxError, s.MinError, s.Uin, s.Uout, s.Decade})
+        EXPECT_EQ(value, 0.0F);
+    EXPECT_EQ(s.Searching, 0);
     EXPECT_EQ(fresh.sheet().Text(0, 1), "");
+}
+
+TEST_F(FillTableTest, R2RunsThroughTheSeriesAndR1ThatManyPlacesFurther)
+{
+    const auto column = [&](int index) {
+        std::string texts;
+        for (int row = 1; row <= 24; ++row)
+            texts += Cell(index, row) + (row < 24 ? " " : "");
+        return texts;
+    };
+    const std::string series = "10 11 12 13 15 16 18 20 22 24 27 30 33 36 39 43 47 51 56 62 68 75 82 91";
+    Prepare(1, 12, 5, 0);
+    calc.FillTable();
+    EXPECT_EQ(column(1), series);
+    EXPECT_EQ(column(0), series);
+    Prepare(1, 12, 5, 4);
+    calc.FillTable();
+    EXPECT_EQ(column(1), series);
+    EXPECT_EQ(column(0), "15 16 18 20 22 24 27 30 33 36 39 43 47 51 56 62 68 75 82 91 100 110 120 130");
 }
 
 TEST_F(FillTableTest, RowsMatchTheWorkedExamples)
@@ -95,6 +99,88 @@ TEST_F(FillTableTest, RowsMatchTheWorkedExamples)
     }
 }
 
+TEST_F(FillTableTest, RowsKeepTheSeparatorTheyWereWrittenWith)
+{
+    struct Case {
+        const char* name;
+        const char* setting;  // the decimal sign of the fill
+        int kind;
+        float uin, uout;
+        int shift;
+        int column;  // of row 1
+        const char* text;
+        const char* commaText;  // of the same cell filled again after a change to a comma
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"point_in_output",            ".",      1, 12,    5, 4,    2, "4.8000",              "4,8000"},
+        {"point_in_deviation",         ".",      1, 12,    5, 4,    3, "-3.999",              "-3,999"},
+        {"point_in_general_r1",        ".",      1, 12,    5, -120, 0, "9.99999883788405E-5", "9,99999883788405E-5"},
+        {"point_in_scientific_output", ".",      2, 1.25F, 5, 144,  2, "1.25E6",              "1,25E6"},
+        {"fixed_r1_keeps_its_comma",   ".",      1, 12,    5, -1,   0, "9,1",                 "9,1"},
+        {"two_byte_sign_in_output",    "\u066B", 1, 12,    5, 4,    2, "4\u066B8000",         "4,8000"},
+        {"two_byte_sign_in_deviation", "\u066B", 1, 12,    5, 4,    3, "-3\u066B999",         "-3,999"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(DecimalSeparator::FromSetting(c.setting));
+        Prepare(c.kind, c.uin, c.uout, c.shift);
+        calc.FillTable();
+        EXPECT_EQ(Cell(c.column, 1), c.text);
+        // A new setting changes the rows of the next fill, not those on screen.
+        calc.SetDecimalSeparator(kComma);
+        EXPECT_EQ(Cell(c.column, 1), c.text);
+        calc.FillTable();
+        EXPECT_EQ(Cell(c.column, 1), c.commaText);
+    }
+}
+
+TEST_F(FillTableTest, ASheetHandsOutTheNumbersARowWasWrittenWith)
+{
+    EXPECT_EQ(calc.sheet().Pair(1), nullptr);
+    EXPECT_EQ(calc.sheet().Pair(24), nullptr);
+    Prepare(1, 12, 5, 4);
+    calc.FillTable();
+    calc.state.Uin = 7;  // a later request's voltage does not reach the rows
+    struct Case {
+        int row;
+        std::uint8_t r2, r1Entry;
+        float decade;
+        const char *uoutText, *errorText;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1,  10, 15, 1,  "4,8000", "-3,999"},
+        {13, 33, 47, 1,  "4,9499", "-1,000"},
+        {24, 91, 13, 10, "4,9411", "-1,176"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const PairRow* pair = calc.sheet().Pair(c.row);
+        ASSERT_NE(pair, nullptr);
+        EXPECT_EQ(pair->r2, c.r2);
+        EXPECT_EQ(pair->r1Entry, c.r1Entry);
+        EXPECT_EQ(pair->decade, c.decade);
+        EXPECT_EQ(ShortText(pair->uout, kComma), c.uoutText);
+        EXPECT_EQ(ShortText(pair->error, kComma), c.errorText);
+        EXPECT_EQ(pair->separator, kComma);
+        EXPECT_EQ(pair->dividerKind, 1);
+        EXPECT_EQ(pair->wantedUin, 12.0F);
+        EXPECT_EQ(pair->wantedUout, 5.0F);
+    }
+}
+
+TEST_F(FillTableTest, CellsOutsideTheSheetAreRefused)
+{
+    Prepare(1, 12, 5, 4);
+    calc.FillTable();
+    for (const auto& [column, row] : {std::pair{4, 1}, {-1, 1}, {4, 0}, {0, 25}, {0, -1}})
+        EXPECT_THROW(calc.sheet().Text(column, row), std::out_of_range) << column << ", " << row;
+    EXPECT_THROW(calc.sheet().Pair(25), std::out_of_range);
+}
+
 TEST_F(FillTableTest, ExtremesAreTheLargestAndSmallestDeviation)
 {
     Prepare(1, 12, 5, 4);
@@ -135,6 +221,8 @@ TEST_F(FillTableTest, FaultsEndTheFillAndKeepWhatWasWritten)
         {"decade_overflow_at_last_carry",2, 0,     5, 912, Fault::Overflow,         24},
         {"decade_overflow_mid_table",    2, 0,     5, 920, Fault::Overflow,         16},
         {"deviation_overflow_in_row_2",  2, 1.25F, 5, 891, Fault::Overflow,         1},
+        {"output_overflow_in_row_1",     2, 1e30F, 3e38F, 216, Fault::Overflow,     0},
+        {"decade_overflow_after_row_1",  2, 0,     5, 935, Fault::Overflow,         1},
     };
     // clang-format on
     for (const FaultCase& c : cases) {

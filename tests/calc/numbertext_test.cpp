@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "calc/numbertext.h"
 
@@ -37,11 +39,16 @@ TEST(NumberTextTest, GeneralTextAtItsBoundaries)
         {"negative_fraction",         Extended(-2.5F), kGen,               "-2,5"},
         {"fifteen_digits",            Extended(1) / 3, kGen,               "0,333333333333333"},
         {"rounded_half_up",           Extended(2) / 3, kGen,               "0,666666666666667"},
+        {"half_up_on_the_16th_digit", Extended(1000000000000005LL) / 1000000000000000LL, kGen, "1,00000000000001"},
+        {"negative_half_up",          Extended(-1000000000000005LL) / 1000000000000000LL, kGen, "-1,00000000000001"},
+        {"just_below_half_on_the_16th", Extended(100000000000000499LL) / 100000000000000000LL, kGen, "1"},
+        {"eighteenth_digit_to_nearest", Extended(1000000000000004999LL) / 1000000000000000000LL, kGen, "1,00000000000001"},
         {"smallest_fixed",            Extended(1) / 10000, kGen,           "0,0001"},
         {"below_fixed_is_scientific", Extended(9999) / 100000000, kGen,    "9,999E-5"},
         {"largest_fixed",             Extended(999999999999999LL), kGen,   "999999999999999"},
         {"ten_to_the_fifteen",        Extended(1000000000000000LL), kGen,  "1E15"},
         {"carry_out_of_first_digit",  Extended(99999999999999999LL) / 100000000000000000LL, kGen, "1"},
+        {"eighteen_digits_carry",     Extended(1) - Extended(1) / 1000000000000000000LL / 10, kGen, "1"},
         {"carry_into_scientific",     Extended(9999999999999999LL) / 10, kGen, "1E15"},
         {"large_scientific",          large, kGen, "1,5E300"},
         {"small_negative_scientific", Extended(-1) / 10000000000LL, kGen,  "-1E-10"},
@@ -104,6 +111,8 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(DecimalSeparator::FromSetting("").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting(",,").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting("\x80").view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting(std::string{'\x80', 'a'}).view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting("\U00010330").view(), "\U00010330");  // four bytes
     EXPECT_EQ(DecimalSeparator().view(), ".");
     EXPECT_EQ(GeneralText(Extended(2.5F), DecimalSeparator()), "2.5");
 

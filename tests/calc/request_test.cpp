@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "calc/calculation.h"
+#include "calculation_fixture.h"
 
 namespace vantimo {
 namespace {
@@ -13,22 +13,7 @@ namespace {
 constexpr bool kResistive = true;
 constexpr bool kFeedback = false;
 
-class RequestTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        calc.LoadE24();
-        calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
-    }
-    std::string Row(int row) const
-    {
-        const ResultSheet& sheet = calc.sheet();
-        return sheet.Text(0, row) + " / " + sheet.Text(1, row) + " / " + sheet.Text(2, row) + " / " +
-               sheet.Text(3, row);
-    }
-
-    Calculation calc;
-};
+using RequestTest = CalculationTest;
 
 struct SearchCase {
     const char* name;
@@ -38,6 +23,7 @@ struct SearchCase {
     int lastShift, earlierShift;
     std::optional<Message> message;
     std::optional<Fault> fault;
+    bool enablesStepping, focusesGrid;  // once a first pass has completed
     const char* row1;  // of the table on screen
 };
 
@@ -46,33 +32,30 @@ TEST_F(RequestTest, SearchStopsWhereTheDeviationsChangeSign)
     // clang-format off
     const SearchCase cases[] = {
         // Bracketing after two passes, at the table of equal pairs.
-        {"resistive_10_5",        kResistive, "10",   "5",   0,    0,    0,    {}, {},              "10 / 10 / 5 / 0"},
+        {"resistive_10_5",          kResistive, "10",    "5",   0,     0,     0,     {},                        {},                     true,  true,  "10 / 10 / 5 / 0"},
         // Return: the table of shift 4 is shown while the shift is back at 3.
-        {"resistive_12_5_return", kResistive, "12",   "5",   3,    3,    4,    {}, {},              "15 / 10 / 4,8000 / -3,999"},
-        {"resistive_5_3_3",       kResistive, "5",    "3,3", -7,   -7,   -7,   {}, {},              "5,1 / 10 / 3,3112 / 0,3411"},
-        {"feedback_1_25_5",       kFeedback,  "1,25", "5",   11,   11,   11,   {}, {},              "30 / 10 / 5 / 0"},
-        {"feedback_1_25_3_3",     kFeedback,  "1,25", "3,3", 5,    5,    5,    {}, {},              "16 / 10 / 3,25 / -1,515"},
-        {"resistive_5_5_long",    kResistive, "5",    "5",   -176, -176, -176, {}, {},              "4,69999955399203E-7 / 10 / 5 / 0"},
-        {"feedback_5_5_long",     kFeedback,  "5",    "5",   -176, -176, -176, {}, {},              "4,69999955399203E-7 / 10 / 5 / 0"},
+        {"resistive_12_5_return",   kResistive, "12",    "5",   3,     3,     4,     {},                        {},                     true,  true,  "15 / 10 / 4,8000 / -3,999"},
+        {"resistive_5_3_3",         kResistive, "5",     "3,3", -7,    -7,    -7,    {},                        {},                     true,  true,  "5,1 / 10 / 3,3112 / 0,3411"},
+        {"feedback_1_25_5",         kFeedback,  "1,25",  "5",   11,    11,    11,    {},                        {},                     true,  true,  "30 / 10 / 5 / 0"},
+        {"feedback_1_25_3_3",       kFeedback,  "1,25",  "3,3", 5,     5,     5,     {},                        {},                     true,  true,  "16 / 10 / 3,25 / -1,515"},
+        {"resistive_5_5_long",      kResistive, "5",     "5",   -176,  -176,  -176,  {},                        {},                     true,  true,  "4,69999955399203E-7 / 10 / 5 / 0"},
+        {"feedback_5_5_long",       kFeedback,  "5",     "5",   -176,  -176,  -176,  {},                        {},                     true,  true,  "4,69999955399203E-7 / 10 / 5 / 0"},
         // Overflow of the decade at the 912th pass's last carry.
-        {"feedback_zero_ref",     kFeedback,  "0",    "5",   912,  912,  911,  {}, Fault::Overflow, "1,00000006944062E39 / 10 / 0 / -100"},
-        {"feedback_ref_minus_1",  kFeedback,  "-1",   "5",   894,  894,  893,  {}, Fault::Overflow, "1,60000009082258E38 / 10 / -1,6E37 / -3,2E38"},
-        {"feedback_ref_minus_12", kFeedback,  "-12",  "5",   868,  868,  867,  {}, Fault::Overflow, "1,30000005319402E37 / 10 / -1,56E37 / -3,12E38"},
-        {"feedback_ref_near_0",   kFeedback,  "-0,01","5",   912,  912,  911,  {}, Fault::Overflow, "1,00000006944062E39 / 10 / -1E36 / -2E37"},
-        // A fault in the first pass.
-        {"zero_wanted_voltage",   kResistive, "12",   "0",   1,    1,    1,    {}, Fault::DivisionByZero, " /  /  / "},
+        {"feedback_zero_ref",       kFeedback,  "0",     "5",   912,   912,   911,   {},                        Fault::Overflow,        true,  true,  "1,00000006944062E39 / 10 / 0 / -100"},
+        {"feedback_ref_minus_1",    kFeedback,  "-1",    "5",   894,   894,   893,   {},                        Fault::Overflow,        true,  true,  "1,60000009082258E38 / 10 / -1,6E37 / -3,2E38"},
+        {"feedback_ref_minus_12",   kFeedback,  "-12",   "5",   868,   868,   867,   {},                        Fault::Overflow,        true,  true,  "1,30000005319402E37 / 10 / -1,56E37 / -3,12E38"},
+        {"feedback_ref_near_0",     kFeedback,  "-0,01", "5",   912,   912,   911,   {},                        Fault::Overflow,        true,  true,  "1,00000006944062E39 / 10 / -1E36 / -2E37"},
+        // A fault in the first pass: nothing enabled, nothing focused.
+        {"zero_wanted_voltage",     kResistive, "12",    "0",   1,     1,     1,     {},                        Fault::DivisionByZero,  false, false, " /  /  / "},
         // Searches that would walk down forever end once Decade is zero.
-        {"resistive_negative_out",kResistive, "5",    "-1",  -1082,-1082,-1081,Message::NoSuitableRatio, {}, "0 / 10 / 5 / -600"},
-        {"resistive_both_negative",kResistive,"-1",   "-5",  -1082,-1082,-1081,Message::NoSuitableRatio, {}, "0 / 10 / -1 / -80"},
-        {"feedback_both_negative",kFeedback,  "-5",   "-1",  -1082,-1082,-1081,Message::NoSuitableRatio, {}, "0 / 10 / -5 / 400"},
+        {"resistive_negative_out",  kResistive, "5",     "-1",  -1082, -1082, -1081, Message::NoSuitableRatio,  {},                     true,  true,  "0 / 10 / 5 / -600"},
+        {"resistive_both_negative", kResistive, "-1",    "-5",  -1082, -1082, -1081, Message::NoSuitableRatio,  {},                     true,  true,  "0 / 10 / -1 / -80"},
+        {"feedback_both_negative",  kFeedback,  "-5",    "-1",  -1082, -1082, -1081, Message::NoSuitableRatio,  {},                     true,  true,  "0 / 10 / -5 / 400"},
     };
     // clang-format on
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Calculation fresh;
-        fresh.LoadE24();
-        fresh.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
-        calc = fresh;
+        Reset();
         const Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
         EXPECT_EQ(calc.state.RatioShift, c.ratioShift);
         EXPECT_EQ(calc.state.LastShift, c.lastShift);
@@ -81,10 +64,8 @@ TEST_F(RequestTest, SearchStopsWhereTheDeviationsChangeSign)
         EXPECT_EQ(outcome.fault, c.fault);
         EXPECT_EQ(Row(1), c.row1);
         EXPECT_EQ(calc.sheet().Text(3, 0), " Chyba %");
-        // The first pass that completes enables the stepping and focuses the grid.
-        const bool firstPassFaulted = c.fault == Fault::DivisionByZero;
-        EXPECT_EQ(outcome.enableStepping, !firstPassFaulted);
-        EXPECT_EQ(outcome.focusGrid, !firstPassFaulted);
+        EXPECT_EQ(outcome.enableStepping, c.enablesStepping);
+        EXPECT_EQ(outcome.focusGrid, c.focusesGrid);
     }
 }
 
@@ -168,9 +149,7 @@ TEST_F(RequestTest, EntryChecksShowTheirMessageAndKeepWhatWasStored)
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
         // An earlier request leaves state that a refused entry must not reset.
-        Calculation fresh;
-        fresh.LoadE24();
-        calc = fresh;
+        Reset();
         calc.Compute("7", "7", kResistive);
         calc.state.RatioShift = -5;
         const std::string table = Row(1);
@@ -245,7 +224,7 @@ TEST_F(RequestTest, OverflowingEntryFaultsAndKeepsTheOldValue)
 }
 
 // Random texts of the characters people type, both circuits, random steps:
-// every request must end, and report at most one thing.
+// every request ends, and what it reports agrees with the table it leaves.
 TEST_F(RequestTest, RandomTextsAlwaysEnd)
 {
     std::mt19937 random(20261223);
@@ -256,13 +235,33 @@ TEST_F(RequestTest, RandomTextsAlwaysEnd)
             text += alphabet[random() % alphabet.size()];
         return text;
     };
+    // The table of one shift filled on its own, from the state the request left.
+    const auto tableAt = [&](std::int32_t shift) {
+        Calculation alone = calc;
+        alone.state.RatioShift = shift;
+        alone.FillTable();
+        return Table(alone);
+    };
     for (int request = 0; request < 3000; ++request) {
         const std::string uin = randomText(), uout = randomText();
         SCOPED_TRACE("'" + uin + "' '" + uout + "'");
+        const std::string before = Table(calc);
         const Outcome outcome = calc.Compute(uin, uout, random() % 2 == 0);
-        EXPECT_FALSE(outcome.message && outcome.fault);
-        for (int step = static_cast<int>(random() % 4); step > 0; --step)
-            calc.StepRatio(random() % 2 == 0 ? -1 : 1);
+        if (outcome.message && outcome.message != Message::NoSuitableRatio) {
+            // An entry check ends the request before any fill.
+            EXPECT_FALSE(outcome.enableStepping || outcome.focusGrid || outcome.fault);
+            EXPECT_EQ(Table(calc), before);
+        } else if (!outcome.fault) {
+            // The last pass filled the shift it started from, which the search
+            // keeps as EarlierShift; that table is the one on screen.
+            EXPECT_TRUE(outcome.enableStepping && outcome.focusGrid);
+            EXPECT_EQ(Table(calc), tableAt(calc.state.EarlierShift));
+        }
+        for (int step = static_cast<int>(random() % 4); step > 0; --step) {
+            if (!calc.StepRatio(random() % 2 == 0 ? -1 : 1).fault) {
+                EXPECT_EQ(Table(calc), tableAt(calc.state.RatioShift));
+            }
+        }
         for (int row = 1; row < ResultSheet::kRows; ++row) {
             EXPECT_LE(calc.sheet().Text(2, row).size(), 8u);
             EXPECT_LE(calc.sheet().Text(3, row).size(), 8u);

@@ -77,6 +77,9 @@ TEST_F(AboutTest, LabelsAndButtonStandWhereTheLayoutPutsThemAndTheirTextsFit)
     EXPECT_EQ(ok->geometry(), QRect(64, 112, 75, 25));
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_TRUE(terms->wordWrap());
+    EXPECT_EQ(terms->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_TRUE(terms->text().startsWith(QStringLiteral("Tento program môžete voľne a bezplatne používať.")));
+    EXPECT_TRUE(credit->text().startsWith(QStringLiteral("Autor:")));
     const QFontMetrics metrics(about->font());
     EXPECT_LE(metrics.boundingRect(QRect(0, 0, 193, 1000), Qt::TextWordWrap, terms->text()).height(), 73);
     EXPECT_LE(metrics.horizontalAdvance(credit->text()), 132);

@@ -1,0 +1,214 @@
+// The small pieces under the windows: the bevel's two lines, the frames the
+// windows ask for, the layout of the message boxes and the grid's fixed
+// columns and colours.
+#include <algorithm>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "form_fixture.h"
+
+namespace vantimo::test {
+namespace {
+
+TEST(ApplicationTest, NamesTheProgramForTheDesktop)
+{
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Vantimo"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("vantimo"));
+}
+
+using ControlsTest = FormTest;
+
+TEST_F(ControlsTest, ABevelIsADarkLineAlongItsEdgeAndALightOneAPixelFurther)
+{
+    QWidget* bevel = Find("Bevel1");
+    const QImage picture = bevel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int r = picture.width() - 1, b = picture.height() - 1;
+    const QRgb dark = bevel->palette().color(QPalette::Dark).rgb();
+    const QRgb light = bevel->palette().color(QPalette::Light).rgb();
+    const QRgb paper = picture.pixel(r / 2, b / 2);
+    ASSERT_NE(paper, dark);
+    ASSERT_NE(paper, light);
+    struct Case {
+        const char* name;
+        QPoint at;
+        QRgb colour;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"dark_left",          {0,     b / 2}, dark },
+        {"dark_right",         {r - 1, b / 2}, dark },
+        {"dark_top",           {r / 2, 0    }, dark },
+        {"dark_bottom",        {r / 2, b - 1}, dark },
+        {"dark_corner",        {r - 1, b - 1}, dark },
+        {"light_left",         {1,     b / 2}, light},
+        {"light_right",        {r,     b / 2}, light},
+        {"light_top",          {r / 2, 1    }, light},
+        {"light_bottom",       {r / 2, b    }, light},
+        {"top_right_outside",  {r,     0    }, paper},
+        {"bottom_left_outside",{0,     b    }, paper},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(QColor(picture.pixel(c.at)).name(), QColor(c.colour).name()) << c.name;
+}
+
+TEST_F(ControlsTest, DrawingsStandAtTheTopLeftAndGlyphsKeepTheirSize)
+{
+    EXPECT_EQ(Find<QLabel>("Image1")->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(Find<QLabel>("Image2")->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    for (const char* name : {"Button2", "Button3"}) {
+        EXPECT_EQ(Button(name)->iconSize(), QSize(10, 15)) << name;
+        EXPECT_FALSE(Button(name)->icon().isNull()) << name;
+    }
+}
+
+TEST_F(ControlsTest, WindowsAskForTheirFrameAndNoMore)
+{
+    // Qt adds the system menu to a dialog with a title.
+    const Qt::WindowFlags dialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                   | Qt::MSWindowsFixedSizeDialogHint;
+    EXPECT_EQ(form.windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                      | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_EQ(about->windowFlags(), dialog);
+    Type("eUin", "x");
+    boxes.Expect([&](QDialog& box) {
+        EXPECT_EQ(box.windowFlags(), dialog);
+        PressKey(box, Qt::Key_Return);
+    });
+    Click("Button1");
+}
+
+// Margins and spacing of 12 pixels, a 32-pixel stop icon to the left of the
+// text and level with it, and "OK" of 75 x 23 centred under both.
+struct BoxLayoutCase {
+    const char* name;
+    const char *uin, *uout;
+    bool icon;
+};
+void PrintTo(const BoxLayoutCase& c, std::ostream* out) { *out << c.name; }
+
+const BoxLayoutCase kBoxLayouts[] = {
+    {"message_box", "x", "5", false},
+    {"error_box", "12", "0", true},
+};
+
+class BoxLayoutTest : public FormTest, public ::testing::WithParamInterface<BoxLayoutCase> {};
+
+TEST_P(BoxLayoutTest, MarginsIconTextAndButtonStandInTheirPlaces)
+{
+    const BoxLayoutCase& c = GetParam();
+    Type("eUin", QString::fromLatin1(c.uin));
+    Type("eUout", QString::fromLatin1(c.uout));
+    boxes.Expect([&](QDialog& box) {
+        auto* text = box.findChild<QLabel*>(QStringLiteral("text"));
+        auto* icon = box.findChild<QLabel*>(QStringLiteral("icon"));
+        auto* ok = box.findChild<QPushButton*>(QStringLiteral("OK"));
+        ASSERT_TRUE(text && ok);
+        ASSERT_EQ(icon != nullptr, c.icon);
+        const int textLeft = c.icon ? 12 + 32 + 12 : 12;
+        if (icon) {
+            EXPECT_EQ(icon->geometry(), QRect(12, 12, 32, 32));
+            EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
+        }
+        EXPECT_EQ(text->x(), textLeft);
+        if (icon) {  // beside the icon's middle
+            EXPECT_LE(std::abs(text->geometry().center().y() - icon->geometry().center().y()), 1);
+        } else {
+            EXPECT_EQ(text->y(), 12);
+        }
+        EXPECT_EQ(box.width(), textLeft + text->width() + 12);
+        EXPECT_EQ(ok->size(), QSize(75, 23));
+        EXPECT_LE(std::abs(ok->geometry().center().x() - box.rect().center().x()), 1);
+        EXPECT_EQ(ok->y(),
+                  std::max(text->geometry().bottom(), icon ? icon->geometry().bottom() : 0) + 1 + 12);
+        EXPECT_EQ(box.height(), ok->geometry().bottom() + 1 + 12);
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_TRUE(text->wordWrap());  // a long text wraps instead of being cut
+        EXPECT_EQ(box.minimumSize(), box.maximumSize());  // nobody resizes a box
+        PressKey(box, Qt::Key_Return);
+    });
+    Click("Button1");
+    EXPECT_EQ(boxes.seen(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxLayoutTest, ::testing::ValuesIn(kBoxLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlsTest, TheGridsColumnsCanNeitherBeResizedNorClicked)
+{
+    Compute("12", "5");
+    QTableView* grid = Grid();
+    QHeaderView* header = grid->horizontalHeader();
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::Fixed) << column;
+    EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    // A click on the fixed row selects nothing.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(2) + 10, 5));
+    EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
+    // A cell shows its text and offers no text to edit.
+    const QModelIndex cell = grid->model()->index(0, 2);
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("4,8000"));
+    for (int role : {Qt::EditRole, Qt::StatusTipRole, Qt::WhatsThisRole})
+        EXPECT_FALSE(cell.data(role).isValid()) << role;
+}
+
+int Distance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// Whether a text in an area is drawn with one pen rather than another: the
+// pixel farthest from the paper is a stem, and a stem has its pen's colour.
+bool InkIsNearer(const QImage& picture, const QRect& area, QColor paper, QColor pen, QColor otherPen)
+{
+    QColor ink = paper;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Distance(QColor(picture.pixel(x, y)), paper) > Distance(ink, paper))
+                ink = QColor(picture.pixel(x, y));
+    return Distance(ink, pen) < Distance(ink, otherPen);
+}
+
+TEST_F(ControlsTest, TheGridsLinesAndTextsHaveTheirColours)
+{
+    Compute("12", "5");
+    QTableView* grid = Grid();
+    const QImage picture = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPalette& palette = grid->palette();
+    QStyleOption option;
+    option.initFrom(grid);
+    const QColor line = QColor::fromRgba(
+        static_cast<QRgb>(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid)));
+    ASSERT_NE(line.rgb(), palette.color(QPalette::Button).rgb());
+    const QPoint header = grid->horizontalHeader()->geometry().topLeft();
+    // The fixed row's second cell: 64 x 18 inside its right and bottom lines.
+    const QRect fixedCell(header + QPoint(65, 0), QSize(64, 18));
+    EXPECT_EQ(QColor(picture.pixel(fixedCell.right() + 1, fixedCell.center().y())).name(), line.name());
+    EXPECT_EQ(QColor(picture.pixel(fixedCell.center().x(), fixedCell.bottom() + 1)).name(), line.name());
+    EXPECT_TRUE(InkIsNearer(picture, fixedCell, palette.color(QPalette::Button),
+                            palette.color(QPalette::ButtonText), line));
+    const auto pairCell = [&](int row) {
+        return QRect(grid->viewport()->geometry().topLeft()
+                         + grid->visualRect(grid->model()->index(row, 1)).topLeft(),
+                     QSize(64, 18));
+    };
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor highlighted = palette.color(QPalette::Active, QPalette::HighlightedText);
+    EXPECT_TRUE(InkIsNearer(picture, pairCell(0), highlight, highlighted, text));  // the selected row
+    EXPECT_TRUE(InkIsNearer(picture, pairCell(1), base, text, highlighted));
+}
+
+}  // namespace
+}  // namespace vantimo::test
