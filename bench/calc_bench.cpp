@@ -49,8 +49,8 @@ using vantimo::bench::RequestCase;
 namespace fill_steps = vantimo::fill_steps;
 
 constexpr double kRequestTarget = 5.0;  // request with texts against its row arithmetic
-constexpr double kStepTarget = 3.0;     // stepping press with texts against one fill
-constexpr double kSoftTarget = 10.0;    // software type against the x87, for the longest request
+constexpr double kStepTarget = 3.0;  // stepping press with texts against one fill
+constexpr double kSoftTarget = 10.0;  // software type against the x87, for the longest request
 
 Calculation LoadedCalculation()
 {
@@ -103,10 +103,10 @@ RowArithmetic PassesOf(const RequestCase& c)
     }
     Calculation real = LoadedCalculation();
     const vantimo::Outcome outcome = real.Compute(c.uin, c.uout, c.resistive);
-    if (s.RatioShift != real.state.RatioShift || faulted != outcome.fault.has_value() ||
-        static_cast<int>(rows.passes.size()) != c.passes) {
-        std::fprintf(stderr, "the passes of %s differ from the request: %zu passes, shift %d against %d\n", c.name,
-                     rows.passes.size(), s.RatioShift, real.state.RatioShift);
+    if (s.RatioShift != real.state.RatioShift || faulted != outcome.fault.has_value()
+        || static_cast<int>(rows.passes.size()) != c.passes) {
+        std::fprintf(stderr, "the passes of %s differ from the request: %zu passes, shift %d against %d\n",
+                     c.name, rows.passes.size(), s.RatioShift, real.state.RatioShift);
         std::exit(1);
     }
     return rows;
@@ -172,7 +172,8 @@ public:
                 continue;
             const std::string& name = run.run_name.function_name;
             const std::size_t tag = name.find(vantimo::bench::kOffsetTag);
-            const double us = run.GetAdjustedCPUTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double us = run.GetAdjustedCPUTime() * 1e6
+                              / benchmark::GetTimeUnitMultiplier(run.time_unit);
             samples_[name.substr(0, tag)][name.substr(tag)].push_back(us);
         }
     }
@@ -198,7 +199,8 @@ public:
         std::vector<double> medians;
         for (const auto& [offset, values] : found->second)
             medians.push_back(MedianOf(values));
-        return *std::max_element(medians.begin(), medians.end()) / *std::min_element(medians.begin(), medians.end());
+        return *std::max_element(medians.begin(), medians.end())
+               / *std::min_element(medians.begin(), medians.end());
     }
 
 private:
@@ -235,8 +237,8 @@ bool PrintTable(const CollectingReporter& r)
     Verdicts verdicts;
     std::printf("\nmedian CPU time (us) over %zu stack offsets; spread = slowest / fastest offset median\n",
                 std::size(vantimo::bench::kStackOffsets));
-    std::printf("%-24s %10s %7s %10s %10s  %-15s %10s %9s  %s\n", "case", "x87", "spread", "limit", "x87/limit",
-                "target", "soft", "soft/x87", "target");
+    std::printf("%-24s %10s %7s %10s %10s  %-15s %10s %9s  %s\n", "case", "x87", "spread", "limit",
+                "x87/limit", "target", "soft", "soft/x87", "target");
     const auto row = [&](const std::string& label, const std::string& name, const std::string& limitName,
                          std::optional<double> target, bool softTargeted) {
         const auto x87 = r.Median("x87/" + name), limit = r.Median("limit/" + limitName);
@@ -252,7 +254,8 @@ bool PrintTable(const CollectingReporter& r)
         if (soft) {
             softRatio = *soft / *x87;
             if (softTargeted)
-                softVerdict = "<= " + Figure(kSoftTarget, "%.0f") + "x " + verdicts.Judge(*softRatio, kSoftTarget);
+                softVerdict = "<= " + Figure(kSoftTarget, "%.0f") + "x "
+                              + verdicts.Judge(*softRatio, kSoftTarget);
         }
         std::printf("%-24s %10.3f %7.3f %10.3f %10.3f  %-15s %10s %9s  %s\n", label.c_str(), *x87,
                     r.OffsetSpread("x87/" + name), *limit, ratio, verdict.c_str(), Figure(soft).c_str(),
@@ -260,8 +263,9 @@ bool PrintTable(const CollectingReporter& r)
     };
     for (const RequestCase& c : vantimo::bench::kRequests) {
         const bool longest = std::string(c.name) == "feedback_0_5";
-        row(std::string("request ") + c.name, std::string("request/") + c.name, std::string("request/") + c.name,
-            c.targeted ? std::optional(kRequestTarget) : std::nullopt, longest);
+        row(std::string("request ") + c.name, std::string("request/") + c.name,
+            std::string("request/") + c.name, c.targeted ? std::optional(kRequestTarget) : std::nullopt,
+            longest);
     }
     row("fill", "fill", "fill", std::nullopt, false);
     row("step", "step", "fill", std::nullopt, false);
@@ -269,8 +273,9 @@ bool PrintTable(const CollectingReporter& r)
     const auto step = r.Median("x87/step"), fill = r.Median("x87/fill");
     if (step && fill) {
         const double ratio = *step / *fill;
-        std::printf("\nstep / fill (a stepping press with its 100 cell texts against one fill): %.3f  <= %.0fx %s\n",
-                    ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
+        std::printf(
+            "\nstep / fill (a stepping press with its 100 cell texts against one fill): %.3f  <= %.0fx %s\n",
+            ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
     }
     if (const auto soft = r.Median("soft/step"), softFill = r.Median("soft/fill"); soft && softFill)
         std::printf("soft step / soft fill: %.3f\n", *soft / *softFill);

@@ -38,10 +38,15 @@ inline constexpr RequestCase kRequests[] = {
 inline constexpr std::size_t kStackOffsets[] = {0, 528, 1056, 1584, 2112, 2640, 3168, 3696};
 inline constexpr const char* kOffsetTag = "/stack:";
 
-template<class Body> [[gnu::noinline]] void RunBelow(const Body& body, benchmark::State& state) { body(state); }
+template<class Body>
+[[gnu::noinline]] void RunBelow(const Body& body, benchmark::State& state)
+{
+    body(state);
+}
 
 // Registers name/stack:N for each offset N; body(state) runs the timed loop.
-template<class Body> void RegisterAtStackOffsets(const std::string& name, Body body)
+template<class Body>
+void RegisterAtStackOffsets(const std::string& name, Body body)
 {
     for (const std::size_t offset : kStackOffsets) {
         benchmark::RegisterBenchmark((name + kOffsetTag + std::to_string(offset)).c_str(),

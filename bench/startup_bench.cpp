@@ -49,10 +49,7 @@ struct Sample {
 };
 
 // A window may be gone before its monitor is made; such errors are expected.
-int IgnoreXError(Display*, XErrorEvent*)
-{
-    return 0;
-}
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 class FrameWatch {
 public:
@@ -68,7 +65,7 @@ public:
         XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
         XSync(display_, False);
     }
-    ~FrameWatch() {XCloseDisplay(display_);}
+    ~FrameWatch() { XCloseDisplay(display_); }
     FrameWatch(const FrameWatch&) = delete;
     FrameWatch& operator=(const FrameWatch&) = delete;
 
@@ -201,7 +198,9 @@ bool PrintRow(const char* what, double bare, double program, bool targeted)
     const double ratio = program / bare;
     const bool met = ratio <= kTarget;
     std::printf("%-30s %12.2f %12.2f %7.3f  %s\n", what, bare, program, ratio,
-                !targeted ? "-" : met ? "met" : "MISSED");
+                !targeted ? "-"
+                : met     ? "met"
+                          : "MISSED");
     return met || !targeted;
 }
 
@@ -252,8 +251,8 @@ int main(int argc, char** argv)
         const double whole = Median(commandLineTimes);
         const double ratio = whole / program.milliseconds;
         const bool fast = ratio <= kCommandLineTarget;
-        std::printf("\n%-30s %12s %12s %7s  target <= %.1fx\n", ("command line" + arguments).c_str(), "window",
-                    "command line", "ratio", kCommandLineTarget);
+        std::printf("\n%-30s %12s %12s %7s  target <= %.1fx\n", ("command line" + arguments).c_str(),
+                    "window", "command line", "ratio", kCommandLineTarget);
         std::printf("%-30s %12.2f %12.2f %7.3f  %s\n", "first frame / whole run (ms)", program.milliseconds,
                     whole, ratio, fast ? "met" : "MISSED");
         met = met && fast;

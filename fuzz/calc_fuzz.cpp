@@ -55,7 +55,8 @@ void Require(bool holds, const char* property)
     }
 }
 
-template<std::size_t N> bool OneOf(const char* text, const char* const (&known)[N])
+template<std::size_t N>
+bool OneOf(const char* text, const char* const (&known)[N])
 {
     for (const char* k : known)
         if (std::strcmp(text, k) == 0)
@@ -115,8 +116,8 @@ struct Reading {
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
-    bool atEnd() const {return pos_ == text_.size();}
-    bool digit() const {return !atEnd() && text_[pos_] >= '0' && text_[pos_] <= '9';}
+    bool atEnd() const { return pos_ == text_.size(); }
+    bool digit() const { return !atEnd() && text_[pos_] >= '0' && text_[pos_] <= '9'; }
     bool take(std::string_view any)
     {
         if (atEnd() || any.find(text_[pos_]) == std::string_view::npos)
@@ -124,7 +125,7 @@ public:
         ++pos_;
         return true;
     }
-    char last() const {return text_[pos_ - 1];}
+    char last() const { return text_[pos_ - 1]; }
 
 private:
     std::string_view text_;
@@ -197,8 +198,8 @@ std::optional<float> Expected(const Reading& r)
 bool WithinOneUlp(float stored, float expected)
 {
     constexpr float inf = std::numeric_limits<float>::infinity();
-    return stored == expected || stored == std::nextafter(expected, inf) ||
-           stored == std::nextafter(expected, -inf);
+    return stored == expected || stored == std::nextafter(expected, inf)
+           || stored == std::nextafter(expected, -inf);
 }
 
 std::size_t Utf8Characters(const std::string& text)

@@ -24,16 +24,12 @@ const char* MessageText(Message message)
         return "Pri odporovom deliči musí byť \n\rvstupné napätie väčšie ako výstupné !";
     case Message::FeedbackRelation:
         return "Pri spätnoväzbovom deliči musí byť \n\rreferenčné napätie menšie ako výstupné !";
-    case Message::NoSuitableRatio:
-        return "Pre zadané napätia sa nedá nájsť\n\rvhodný pomer odporov !";
+    case Message::NoSuitableRatio: return "Pre zadané napätia sa nedá nájsť\n\rvhodný pomer odporov !";
     }
     return "";
 }
 
-Field MessageFocus(Message message)
-{
-    return message == Message::OutputVoltage ? Field::Uout : Field::Uin;
-}
+Field MessageFocus(Message message) { return message == Message::OutputVoltage ? Field::Uout : Field::Uin; }
 
 void Calculation::LoadE24() { state.E24 = kE24; }
 

@@ -91,7 +91,10 @@ struct Layout {
     unsigned char padding[6];
 };
 
-constexpr Rep FromBits(soft80::Bits bits) { return std::bit_cast<Rep>(Layout{bits.mantissa, bits.signExponent, {}}); }
+constexpr Rep FromBits(soft80::Bits bits)
+{
+    return std::bit_cast<Rep>(Layout{bits.mantissa, bits.signExponent, {}});
+}
 constexpr soft80::Bits ToBits(Rep x)
 {
     const Layout layout = std::bit_cast<Layout>(x);
@@ -152,11 +155,14 @@ class Extended {
 public:
     constexpr Extended() = default;  // +0
     // Exact for every argument.
+    // clang-format off
     template<std::integral I>
         requires(std::is_signed_v<I> || sizeof(I) < sizeof(std::int64_t))
     Extended(I v)
+    // clang-format on
     {
-        if constexpr (sizeof(I) < sizeof(std::int32_t) || (std::is_signed_v<I> && sizeof(I) == sizeof(std::int32_t)))
+        if constexpr (sizeof(I) < sizeof(std::int32_t)
+                      || (std::is_signed_v<I> && sizeof(I) == sizeof(std::int32_t)))
             rep_ = extended_backend::FromInt32(v);
         else
             rep_ = extended_backend::FromInt64(v);
@@ -172,9 +178,18 @@ public:
     constexpr soft80::Bits ToBits() const { return extended_backend::ToBits(rep_); }
     static constexpr Extended Infinity() { return FromBits({0x8000000000000000ULL, 0x7FFF}); }
 
-    friend Extended operator+(Extended a, Extended b) { return Checked(extended_backend::Add(a.rep_, b.rep_), a, b); }
-    friend Extended operator-(Extended a, Extended b) { return Checked(extended_backend::Sub(a.rep_, b.rep_), a, b); }
-    friend Extended operator*(Extended a, Extended b) { return Checked(extended_backend::Mul(a.rep_, b.rep_), a, b); }
+    friend Extended operator+(Extended a, Extended b)
+    {
+        return Checked(extended_backend::Add(a.rep_, b.rep_), a, b);
+    }
+    friend Extended operator-(Extended a, Extended b)
+    {
+        return Checked(extended_backend::Sub(a.rep_, b.rep_), a, b);
+    }
+    friend Extended operator*(Extended a, Extended b)
+    {
+        return Checked(extended_backend::Mul(a.rep_, b.rep_), a, b);
+    }
     friend Extended operator/(Extended a, Extended b)
     {
         if (extended_backend::IsZero(b.rep_)) [[unlikely]] {

@@ -60,7 +60,8 @@ inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
         uoutCalc = (top / r2).ToSingle();
     }
     const float errorPct = (Extended(uoutCalc) / s.Uout * 100 - 100).ToSingle();
-    return {s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, separator, s.DividerKind, s.Uin, s.Uout};
+    return {s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct,
+            separator,  s.DividerKind,  s.Uin,    s.Uout};
 }
 
 // After a row is written: the extremes, then the next R1 index with the carry.

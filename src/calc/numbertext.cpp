@@ -45,9 +45,10 @@ struct Rounded {
     char digits[15];
 };
 
-constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // Four decimal digits of value < 10000 at out.
 void PutFourDigits(char* out, std::uint32_t value)
@@ -76,7 +77,8 @@ void RoundMagnitude(Extended magnitude, int binaryExponent, Rounded& rounded)
 {
     // floor(log10(2^e)) + 1: the scaled value then lies in [10^17, 2 * 10^18),
     // so at most one step up follows.
-    int exponent = static_cast<int>((static_cast<std::int64_t>(binaryExponent) * kLog10Of2Times2To32) >> 32) + 1;
+    int exponent = static_cast<int>((static_cast<std::int64_t>(binaryExponent) * kLog10Of2Times2To32) >> 32)
+                   + 1;
     std::uint64_t n = kTen17;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
@@ -154,7 +156,8 @@ public:
     void PutExponent(int exponent)
     {
         Put('E');
-        size_ = static_cast<std::size_t>(std::to_chars(bytes_ + size_, bytes_ + sizeof bytes_, exponent).ptr - bytes_);
+        size_ = static_cast<std::size_t>(std::to_chars(bytes_ + size_, bytes_ + sizeof bytes_, exponent).ptr
+                                         - bytes_);
     }
     std::string_view view() const { return {bytes_, size_}; }
 
@@ -172,8 +175,8 @@ void PutScientificMantissa(TextBuffer& text, std::string_view digits, std::strin
     }
 }
 
-void PutGeneral(TextBuffer& text, bool negative, std::string_view digits, int exponent, std::string_view separator,
-                Notation notation)
+void PutGeneral(TextBuffer& text, bool negative, std::string_view digits, int exponent,
+                std::string_view separator, Notation notation)
 {
     if (negative)
         text.Put('-');
@@ -205,8 +208,8 @@ void PutGeneral(TextBuffer& text, bool negative, std::string_view digits, int ex
 DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
 {
     DecimalSeparator separator;
-    if (utf8.empty() || utf8.size() > sizeof separator.bytes_ || CharacterCount(utf8) != 1 ||
-        IsContinuationByte(utf8[0]))
+    if (utf8.empty() || utf8.size() > sizeof separator.bytes_ || CharacterCount(utf8) != 1
+        || IsContinuationByte(utf8[0]))
         return separator;
     for (std::size_t i = 0; i < utf8.size(); ++i)
         separator.bytes_[i] = utf8[i];
@@ -239,8 +242,8 @@ std::string GeneralText(Extended value, const DecimalSeparator& separator, Notat
     case DecimalDigits::Kind::Finite: break;
     }
     TextBuffer text;
-    PutGeneral(text, rounded.negative, {rounded.digits, static_cast<std::size_t>(rounded.count)}, rounded.exponent,
-               separator.view(), notation);
+    PutGeneral(text, rounded.negative, {rounded.digits, static_cast<std::size_t>(rounded.count)},
+               rounded.exponent, separator.view(), notation);
     return std::string(text.view());
 }
 

@@ -48,7 +48,8 @@ enum class Notation { General, Scientific };
 
 // "0" for both zeros, "INF" for both infinities, "NAN" for every NaN,
 // otherwise the 15-digit text.
-std::string GeneralText(Extended value, const DecimalSeparator& separator, Notation notation = Notation::General);
+std::string GeneralText(Extended value, const DecimalSeparator& separator,
+                        Notation notation = Notation::General);
 std::string GeneralText(const DecimalDigits& digits, const DecimalSeparator& separator,
                         Notation notation = Notation::General);
 

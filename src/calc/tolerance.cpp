@@ -47,7 +47,8 @@ Scientific ToScientific(double value, int decimals, const DecimalSeparator& sepa
 {
     char buffer[64];
     const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::scientific,
-                                   decimals).ptr;
+                                   decimals)
+                         .ptr;
     const char* e = std::find(buffer, end, 'e');
     int exponent = 0;
     std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
@@ -60,8 +61,8 @@ std::string ExponentText(const Scientific& s) { return s.mantissa + 'E' + std::t
 std::string FixedText(double value, int places, const DecimalSeparator& separator)
 {
     char buffer[64];
-    const auto end
-        = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed, places).ptr;
+    const auto end =
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed, places).ptr;
     return WithSeparator(buffer, end, separator);
 }
 

@@ -205,22 +205,23 @@ int RunCommandLine(int& argc, char** argv)
         if (!option.valueName().isEmpty())
             valueOptions += option.names().join(u'|') + u'|';
 
-    const std::optional<QStringList> arguments = WithVoltagesLast(QCoreApplication::arguments(), valueOptions);
+    const std::optional<QStringList> arguments = WithVoltagesLast(QCoreApplication::arguments(),
+                                                                  valueOptions);
     if (!arguments)
         return UsageError(QStringLiteral("chýba hodnota poslednej voľby."));
     if (!parser.parse(*arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return UsageError(QStringLiteral("neznáma voľba %1%2.")
-                                  .arg(unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                                       unknown[0]));
+            return UsageError(
+                QStringLiteral("neznáma voľba %1%2.")
+                    .arg(unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown[0]));
         return UsageError(QStringLiteral("voľba bez hodnoty alebo s hodnotou navyše."));
     }
     if (parser.isSet(help))
         return WriteAll(stdout, QByteArray(kHelp)) ? kExitTable : kExitOutputFailed;
     if (parser.isSet(version))
         return WriteAll(stdout, QByteArrayLiteral("Vantimo " VANTIMO_VERSION "\n")) ? kExitTable
-                                                                                  : kExitOutputFailed;
+                                                                                    : kExitOutputFailed;
 
     const QStringList voltages = parser.positionalArguments();
     if (voltages.size() != 2)
@@ -233,15 +234,17 @@ int RunCommandLine(int& argc, char** argv)
         if (stepCount < -kMaxSteps || stepCount > kMaxSteps)
             return UsageError(QStringLiteral("--krok chce celé číslo od -%1 do %1.").arg(kMaxSteps));
     }
-    const std::optional<Format> chosenFormat = FormatNamed(parser.isSet(format) ? parser.value(format) : "text");
+    const std::optional<Format> chosenFormat = FormatNamed(parser.isSet(format) ? parser.value(format)
+                                                                                : "text");
     if (!chosenFormat)
         return UsageError(QStringLiteral("--format chce text, csv alebo json."));
     DecimalSeparator decimal = SystemDecimalSeparator();
     if (parser.isSet(separator)) {
         const QString text = parser.value(separator);
         if (!UsableSeparator(text))
-            return UsageError(QStringLiteral("--oddelovac chce jeden znak, ktorý nie je číslica, znamienko, "
-                                             "E ani medzera."));
+            return UsageError(
+                QStringLiteral("--oddelovac chce jeden znak, ktorý nie je číslica, znamienko, "
+                               "E ani medzera."));
         decimal = DecimalSeparator::FromSetting(text.toStdString());
     }
 
@@ -249,8 +252,8 @@ int RunCommandLine(int& argc, char** argv)
     Calculation calc;
     calc.LoadE24();
     calc.SetDecimalSeparator(decimal);
-    if (const auto failed = Failure(calc.Compute(request.uinText.toStdString(), request.uoutText.toStdString(),
-                                                 request.resistive)))
+    if (const auto failed = Failure(
+            calc.Compute(request.uinText.toStdString(), request.uoutText.toStdString(), request.resistive)))
         return *failed;
     for (int step = 0; step < std::abs(stepCount); ++step)
         if (const auto failed = Failure(calc.StepRatio(stepCount < 0 ? -1 : +1)))
@@ -269,7 +272,8 @@ bool CanOpenWindow()
 
 int ReportNoDisplay()
 {
-    return Report(QStringLiteral("Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help."),
+    return Report(QStringLiteral(
+                      "Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help."),
                   kExitNoDisplay);
 }
 

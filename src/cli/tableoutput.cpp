@@ -134,7 +134,8 @@ QString Json(const Calculation& calc, const Request& request, const std::vector<
     QString text = QStringLiteral("{\n");
     text += QStringLiteral("  \"circuit\": \"%1\",\n").arg(request.resistive ? "resistive" : "feedback");
     text += QStringLiteral("  \"uin\": %1,\n").arg(JsonVoltage(request.uinText, calc.state.Uin, separator));
-    text += QStringLiteral("  \"uout\": %1,\n").arg(JsonVoltage(request.uoutText, calc.state.Uout, separator));
+    text +=
+        QStringLiteral("  \"uout\": %1,\n").arg(JsonVoltage(request.uoutText, calc.state.Uout, separator));
     text += QStringLiteral("  \"steps\": %1,\n").arg(request.steps);
     text += QStringLiteral("  \"ratioShift\": %1,\n").arg(calc.state.RatioShift);
     text += QStringLiteral("  \"decimalSeparator\": %1,\n").arg(JsonString(SeparatorText(separator)));

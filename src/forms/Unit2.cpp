@@ -22,9 +22,10 @@ TForm2::TForm2(QWidget* owner)
     Label1 = Place(new QLabel(this), "Label1", {8, 8, 193, 73});
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Label1->setText(QStringLiteral("Tento program môžete voľne a bezplatne používať. "
-                                   "Metóda výpočtu a všetky vzorce sú prevzaté z článku "
-                                   "v odbornom časopise o elektronike."));
+    Label1->setText(
+        QStringLiteral("Tento program môžete voľne a bezplatne používať. "
+                       "Metóda výpočtu a všetky vzorce sú prevzaté z článku "
+                       "v odbornom časopise o elektronike."));
 
     Label2 = Place(new QLabel(QStringLiteral("Autor: Vantimo"), this), "Label2", {8, 88, 132, 13});
 

@@ -52,7 +52,7 @@ QRgb PlainXpmColour(const char* entry)
     QRgb rgb = 0;
     for (const char* digit = value + 1; *digit; ++digit) {
         const char c = *digit;
-        const int nibble = c >= '0' && c <= '9' ? c - '0'
+        const int nibble = c >= '0' && c <= '9'   ? c - '0'
                            : c >= 'A' && c <= 'F' ? c - 'A' + 10
                            : c >= 'a' && c <= 'f' ? c - 'a' + 10
                                                   : -1;

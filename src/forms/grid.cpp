@@ -173,8 +173,7 @@ void FixSections(QHeaderView* header, int pitch)
 
 }  // namespace
 
-SheetModel::SheetModel(const ResultSheet& sheet, QObject* parent)
-    : QAbstractTableModel(parent), sheet_(sheet)
+SheetModel::SheetModel(const ResultSheet& sheet, QObject* parent) : QAbstractTableModel(parent), sheet_(sheet)
 {
 }
 

@@ -22,21 +22,22 @@ namespace ref = vantimo::reference;
 // The only place that knows how the calculation holds an extended value: its
 // bit pattern, the same in the x87 and the software format.
 using Extended = decltype(Conversion::value);
-inline Extended ToCalculation(ref::ExtendedBits bits) { return Extended::FromBits({bits.mantissa, bits.signExponent}); }
+inline Extended ToCalculation(ref::ExtendedBits bits)
+{
+    return Extended::FromBits({bits.mantissa, bits.signExponent});
+}
 inline ref::ExtendedBits FromCalculation(Extended value)
 {
     const auto bits = value.ToBits();
     return {bits.signExponent, bits.mantissa};
 }
 
-inline float ToFloat(const ref::Value& single)
-{
-    return std::bit_cast<float>(ref::ToSingleBits(single));
-}
+inline float ToFloat(const ref::Value& single) { return std::bit_cast<float>(ref::ToSingleBits(single)); }
 
 class Mismatches {
 public:
-    template<class A, class B> void Same(std::string_view what, const A& calculation, const B& reference)
+    template<class A, class B>
+    void Same(std::string_view what, const A& calculation, const B& reference)
     {
         if (!(calculation == reference))
             out_ << what << ": calculation " << calculation << ", reference " << reference << '\n';
@@ -92,7 +93,7 @@ inline void CompareState(Mismatches& m, const CalculationState& c, const ref::St
     m.Same("LastShift", c.LastShift, r.LastShift);
     m.Same("EarlierShift", c.EarlierShift, r.EarlierShift);
     m.Same("NormShift", c.NormShift, r.NormShift);
-    m.Same("Searching", int { c.Searching }, int { r.Searching });
+    m.Same("Searching", int{c.Searching}, int{r.Searching});
     m.Single("MaxError", c.MaxError, r.MaxError);
     m.Single("MinError", c.MinError, r.MinError);
     m.Single("Uin", c.Uin, r.Uin);
@@ -101,8 +102,8 @@ inline void CompareState(Mismatches& m, const CalculationState& c, const ref::St
 }
 
 // The numbers of every pair row: written or not, and what with.
-inline void CompareRows(
-    Mismatches& m, const ResultSheet& sheet, const std::array<std::optional<ref::Row>, 24>& rows)
+inline void CompareRows(Mismatches& m, const ResultSheet& sheet,
+                        const std::array<std::optional<ref::Row>, 24>& rows)
 {
     for (int row = 1; row <= 24; ++row) {
         const PairRow* c = sheet.Pair(row);
@@ -111,8 +112,8 @@ inline void CompareRows(
         m.Same(at + "written", c != nullptr, r.has_value());
         if (!c || !r)
             continue;
-        m.Same(at + "R2", int { c->r2 }, int { r->r2 });
-        m.Same(at + "R1 entry", int { c->r1Entry }, int { r->r1Entry });
+        m.Same(at + "R2", int{c->r2}, int{r->r2});
+        m.Same(at + "R1 entry", int{c->r1Entry}, int{r->r1Entry});
         m.Single(at + "Decade", c->decade, r->decade);
         m.Single(at + "UoutCalc", c->uout, r->uout);
         m.Single(at + "ErrorPct", c->error, r->error);
@@ -125,7 +126,7 @@ inline void CompareSheet(Mismatches& m, const ResultSheet& sheet, const ref::She
     for (int row = 0; row < ResultSheet::kRows; ++row)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
             m.Same("cell (" + std::to_string(column) + ", " + std::to_string(row) + ")",
-                sheet.Text(column, row), reference.Text(column, row));
+                   sheet.Text(column, row), reference.Text(column, row));
 }
 
 // Runs the fill of one record again on a fresh calculation, from the state the
@@ -147,8 +148,8 @@ inline void CompareFill(Mismatches& m, const ref::FillRecord& record, std::strin
     CompareRows(here, probe.sheet(), record.written);
     if (const std::string diff = here.str(); !diff.empty()) {
         m.Note("fill of RatioShift " + std::to_string(record.before.RatioShift)
-            + (record.fault ? " (reference fault in row " + std::to_string(record.faultRow) + ")" : "")
-            + ":");
+               + (record.fault ? " (reference fault in row " + std::to_string(record.faultRow) + ")" : "")
+               + ":");
         m.Note(diff);
     }
 }
@@ -166,7 +167,7 @@ inline void CompareOutcome(Mismatches& m, const Outcome& c, const ref::Outcome& 
 // A request or a step on both, then every fill the reference ran, the state,
 // and every cell of the sheet.
 inline void CompareAfter(Mismatches& m, const Calculation& calc, const Outcome& c, const ref::Model& model,
-    const ref::Outcome& r, bool everyFill)
+                         const ref::Outcome& r, bool everyFill)
 {
     CompareOutcome(m, c, r);
     CompareState(m, calc.state, model.state);
@@ -177,7 +178,7 @@ inline void CompareAfter(Mismatches& m, const Calculation& calc, const Outcome& 
 }
 
 inline std::string CompareRequest(Calculation& calc, ref::Model& model, std::string_view uin,
-    std::string_view uout, bool resistive, bool everyFill = true)
+                                  std::string_view uout, bool resistive, bool everyFill = true)
 {
     const Outcome c = calc.Compute(uin, uout, resistive);
     const ref::Outcome r = model.Compute(uin, uout, resistive);
@@ -221,7 +222,7 @@ inline std::string CompareConversion(std::string_view text)
         const ref::ExtendedBits rb = ref::ToExtendedBits(r.value);
         if (!(cb == rb))
             m.Note("value: calculation " + ref::GeneralText(ref::FromExtendedBits(cb), ".") + ", reference "
-                + ref::GeneralText(r.value, "."));
+                   + ref::GeneralText(r.value, "."));
         m.Same("value's sign and exponent", cb.signExponent, rb.signExponent);
         m.Same("value's mantissa", cb.mantissa, rb.mantissa);
     }
@@ -232,7 +233,7 @@ inline std::string CompareGeneralText(ref::ExtendedBits bits, std::string_view s
 {
     Mismatches m;
     m.Same("general text", GeneralText(ToCalculation(bits), DecimalSeparator::FromSetting(separator)),
-        ref::GeneralText(ref::FromExtendedBits(bits), separator));
+           ref::GeneralText(ref::FromExtendedBits(bits), separator));
     return m.str();
 }
 
@@ -240,8 +241,8 @@ inline std::string CompareShortText(std::uint32_t bits, std::string_view separat
 {
     Mismatches m;
     m.Same("short text", ShortText(std::bit_cast<float>(bits), DecimalSeparator::FromSetting(separator)),
-        ref::ShortText(ref::FromSingleBits(bits), separator));
+           ref::ShortText(ref::FromSingleBits(bits), separator));
     return m.str();
 }
 
-} // namespace vantimo::differential
+}  // namespace vantimo::differential

@@ -46,7 +46,7 @@ int Count(int normal)
     return std::max(1, static_cast<int>(normal * scale));
 }
 
-const char* const kSeparators[] = { ",", ".", "\u00B7", "\u066B", "\u2396" };
+const char* const kSeparators[] = {",", ".", "\u00B7", "\u066B", "\u2396"};
 
 class DifferentialTest : public ::testing::Test {
 protected:
@@ -57,8 +57,8 @@ protected:
     }
     void TearDown() override
     {
-        const double ms
-            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
         std::printf("%d cases, %d mismatched, %.0f ms\n", cases_, failures_, ms);
     }
 
@@ -97,11 +97,11 @@ protected:
             text += Digits(Uniform(0, OneIn(10) ? 25 : 4));
         }
         if (OneIn(6))
-            text
-                += (OneIn(2) ? "e" : "E") + std::string(OneIn(2) ? "-" : "") + std::to_string(Uniform(0, 40));
+            text += (OneIn(2) ? "e" : "E") + std::string(OneIn(2) ? "-" : "")
+                    + std::to_string(Uniform(0, 40));
         if (OneIn(25))
-            text.insert(
-                static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size()))), OneIn(2) ? "x" : ",");
+            text.insert(static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size()))),
+                        OneIn(2) ? "x" : ",");
         return text;
     }
 
@@ -112,32 +112,32 @@ protected:
         std::string text(static_cast<std::size_t>(OneIn(5) ? Uniform(1, 3) : 0), ' ');
         text += OneIn(3) ? "-" : OneIn(6) ? "+" : "";
         const int longness = Uniform(0, 9);
-        const int intDigits = longness < 6 ? Uniform(0, 8)
-            : longness < 9                 ? Uniform(15, 60)
-                                           : Uniform(4920, 4940);
+        const int intDigits = longness < 6   ? Uniform(0, 8)
+                              : longness < 9 ? Uniform(15, 60)
+                                             : Uniform(4920, 4940);
         text += std::string(static_cast<std::size_t>(OneIn(4) ? Uniform(1, 30) : 0), '0') + Digits(intDigits);
         if (!OneIn(3)) {
             text += OneIn(2) ? "," : ".";
             text += Digits(longness >= 8 ? Uniform(15, 80) : Uniform(0, 10));
         }
         if (!OneIn(3)) {
-            static const int kEdges[] = { 0, 1, 27, 28, 31, 32, 37, 38, 39, 45, 46, 511, 512, 4930, 4931,
-                4932, 4933, 4950, 4951, 4952, 5119, 5120, 5121 };
+            static const int kEdges[] = {0,   1,    27,   28,   31,   32,   37,   38,   39,   45,   46,  511,
+                                         512, 4930, 4931, 4932, 4933, 4950, 4951, 4952, 5119, 5120, 5121};
             int exponent = OneIn(2) ? Uniform(0, 60) : OneIn(3) ? Uniform(0, 6000) : kEdges[Uniform(0, 22)];
             exponent += OneIn(3) ? Uniform(-2, 2) : 0;
             text += (OneIn(2) ? "e" : "E")
-                + std::string(OneIn(2) ? "-"
-                        : OneIn(4)     ? "+"
-                                       : "")
-                + std::string(static_cast<std::size_t>(OneIn(8) ? Uniform(1, 12) : 0), '0')
-                + std::to_string(std::abs(exponent));
+                    + std::string(OneIn(2)   ? "-"
+                                  : OneIn(4) ? "+"
+                                             : "")
+                    + std::string(static_cast<std::size_t>(OneIn(8) ? Uniform(1, 12) : 0), '0')
+                    + std::to_string(std::abs(exponent));
             if (OneIn(20))
                 text += Digits(12);
         }
         if (OneIn(12)) {
-            static const char* const kBreakers[] = { "x", " ", ",", ".", "e", "-", "+", "E+" };
+            static const char* const kBreakers[] = {"x", " ", ",", ".", "e", "-", "+", "E+"};
             text.insert(static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size()))),
-                kBreakers[Uniform(0, 7)]);
+                        kBreakers[Uniform(0, 7)]);
         }
         return text;
     }
@@ -148,28 +148,20 @@ protected:
     {
         std::uint16_t exponent;
         switch (Uniform(0, 5)) {
-        case 0:
-            exponent = static_cast<std::uint16_t>(Uniform(0, 70));
-            break;
-        case 1:
-            exponent = static_cast<std::uint16_t>(Uniform(0x7FFE - 70, 0x7FFE));
-            break;
-        case 2:
-            exponent = static_cast<std::uint16_t>(Uniform(16383 - 200, 16383 + 200));
-            break;
-        default:
-            exponent = static_cast<std::uint16_t>(Uniform(0, 0x7FFE));
-            break;
+        case 0: exponent = static_cast<std::uint16_t>(Uniform(0, 70)); break;
+        case 1: exponent = static_cast<std::uint16_t>(Uniform(0x7FFE - 70, 0x7FFE)); break;
+        case 2: exponent = static_cast<std::uint16_t>(Uniform(16383 - 200, 16383 + 200)); break;
+        default: exponent = static_cast<std::uint16_t>(Uniform(0, 0x7FFE)); break;
         }
         std::uint64_t mantissa = Bits();
         if (OneIn(6))
-            mantissa &= ~0ULL << Uniform(1, 63); // few bits set: exact short decimals
+            mantissa &= ~0ULL << Uniform(1, 63);  // few bits set: exact short decimals
         if (exponent == 0)
             mantissa &= ~(1ULL << 63);
         else
             mantissa |= 1ULL << 63;
         const std::uint16_t sign = OneIn(2) ? 0x8000 : 0;
-        return { static_cast<std::uint16_t>(sign | exponent), mantissa };
+        return {static_cast<std::uint16_t>(sign | exponent), mantissa};
     }
 
     // The extended neighbours of an exact value, a few units either side.
@@ -190,7 +182,7 @@ protected:
     int failures_ = 0;
 
 private:
-    std::mt19937_64 rng_ { Seed() };
+    std::mt19937_64 rng_{Seed()};
     std::chrono::steady_clock::time_point start_;
 };
 
@@ -198,7 +190,7 @@ struct Action {
     const char* uin;
     const char* uout;
     bool resistive;
-    const char* steps; // "+" for "   Nadol", "-" for "  Nahor"
+    const char* steps;  // "+" for "   Nadol", "-" for "  Nahor"
 };
 
 // Runs requests and steps on a fresh calculation and on the reference.
@@ -213,7 +205,7 @@ std::string RunRequests(const std::vector<Action>& actions, const char* separato
     input = std::string("separator \"") + separator + "\"";
     for (const Action& a : actions) {
         input += std::string("; ") + (a.resistive ? "resistive" : "feedback") + " \"" + a.uin + "\" / \""
-            + a.uout + "\" steps \"" + a.steps + "\"";
+                 + a.uout + "\" steps \"" + a.steps + "\"";
         if (std::string diff = differential::CompareRequest(calc, model, a.uin, a.uout, a.resistive);
             !diff.empty())
             return diff;
@@ -224,8 +216,8 @@ std::string RunRequests(const std::vector<Action>& actions, const char* separato
     return "";
 }
 
-constexpr bool kR = true; // resistive
-constexpr bool kF = false; // feedback
+constexpr bool kR = true;  // resistive
+constexpr bool kF = false;  // feedback
 
 TEST_F(DifferentialTest, Requests)
 {
@@ -291,7 +283,7 @@ TEST_F(DifferentialTest, Requests)
         }
         std::vector<Action> actions;
         for (int r = 0; r < requests; ++r)
-            actions.push_back({ texts[2 * r].c_str(), texts[2 * r + 1].c_str(), OneIn(2), steps[r].c_str() });
+            actions.push_back({texts[2 * r].c_str(), texts[2 * r + 1].c_str(), OneIn(2), steps[r].c_str()});
         const std::string diff = RunRequests(actions, Separator(), input);
         Check(input, diff);
     }
@@ -356,8 +348,9 @@ TEST_F(DifferentialTest, FillsAtChosenShifts)
         differential::CompareSheet(m, calc.sheet(), model.sheet);
         char input[200];
         std::snprintf(input, sizeof input,
-            "%s: kind %d, Uin %a, Uout %a, shift %d, MaxError %a, MinError %a, \"%s\"", name.c_str(), kind,
-            double { uin }, double { uout }, shift, double { maxError }, double { minError }, separator);
+                      "%s: kind %d, Uin %a, Uout %a, shift %d, MaxError %a, MinError %a, \"%s\"",
+                      name.c_str(), kind, double{uin}, double{uout}, shift, double{maxError},
+                      double{minError}, separator);
         Check(input, m.str());
     };
     for (const Voltages& v : voltages)
@@ -374,9 +367,9 @@ TEST_F(DifferentialTest, FillsAtChosenShifts)
         float uout = static_cast<float>(Uniform(1, 999)) / static_cast<float>(OneIn(2) ? 10 : 100);
         if (resistive == (uin < uout))
             std::swap(uin, uout);
-        const double ratio = resistive ? double { uin } / uout - 1 : double { uout } / uin - 1;
-        const int shift
-            = ratio > 0 ? static_cast<int>(std::lround(24 * std::log10(ratio))) + Uniform(-1, 1) : 0;
+        const double ratio = resistive ? double{uin} / uout - 1 : double{uout} / uin - 1;
+        const int shift = ratio > 0 ? static_cast<int>(std::lround(24 * std::log10(ratio))) + Uniform(-1, 1)
+                                    : 0;
         fill("ordinary", resistive ? 1 : 2, uin, uout, shift, -100.0F, 100.0F, Separator());
     }
 
@@ -405,17 +398,17 @@ TEST_F(DifferentialTest, Conversions)
     // clang-format on
     for (const char* t : texts)
         Check(std::string("\"") + t + "\"", CompareConversion(t));
-    for (const std::string& t : { std::string("1") + std::string(5000, '0'), std::string(5000, '9') + "x",
-             std::string(4932, '9'), "0." + std::string(5000, '0') + "1" })
+    for (const std::string& t : {std::string("1") + std::string(5000, '0'), std::string(5000, '9') + "x",
+                                 std::string(4932, '9'), "0." + std::string(5000, '0') + "1"})
         Check(t.substr(0, 40) + "... (" + std::to_string(t.size()) + " characters)", CompareConversion(t));
 
     const int random = Count(2000);
     for (int i = 0; i < random; ++i) {
         const std::string t = NumberText();
         Check("\""
-                + (t.size() > 200 ? t.substr(0, 200) + "...\" (" + std::to_string(t.size()) + " characters)"
-                                  : t + "\""),
-            CompareConversion(t));
+                  + (t.size() > 200 ? t.substr(0, 200) + "...\" (" + std::to_string(t.size()) + " characters)"
+                                    : t + "\""),
+              CompareConversion(t));
     }
 }
 
@@ -423,9 +416,9 @@ TEST_F(DifferentialTest, NumberTexts)
 {
     std::vector<ref::ExtendedBits> values;
     auto exact = [](const char* decimal, int exponent) {
-        const ref::Rational r { ref::Integer(decimal) };
-        const ref::Integer ten
-            = boost::multiprecision::pow(ref::Integer(10), static_cast<unsigned>(std::abs(exponent)));
+        const ref::Rational r{ref::Integer(decimal)};
+        const ref::Integer ten = boost::multiprecision::pow(ref::Integer(10),
+                                                            static_cast<unsigned>(std::abs(exponent)));
         return exponent >= 0 ? ref::Rational(r * ten) : ref::Rational(r / ten);
     };
     // Halfway and near-halfway at the 16th digit, the fixed/scientific bounds,
@@ -485,24 +478,32 @@ TEST_F(DifferentialTest, NumberTexts)
     for (const ref::ExtendedBits& b : values) {
         char input[64];
         std::snprintf(input, sizeof input, "extended {0x%04x, 0x%016llx}", b.signExponent,
-            static_cast<unsigned long long>(b.mantissa));
+                      static_cast<unsigned long long>(b.mantissa));
         Check(input, CompareGeneralText(b, Separator()));
         const ref::Value v = ref::FromExtendedBits(b);
         exactDiffers += ref::GeneralText(v, ",") != ref::ExactExpansionText(v, ",") ? 1 : 0;
     }
 
-    std::vector<std::uint32_t> singles = { 0, 0x8000'0000U, 1, 0x8000'0001U, 0x7F7F'FFFFU, 0xFF7F'FFFFU,
-        0x7F80'0000U, 0xFF80'0000U, 0x007F'FFFFU, 0x0080'0000U };
-    for (float f : { 4.8F, -3.9999F, 123456.0F, -12345.0F, -123456.0F, 1250001.25F, 24999924.0F, 1e20F,
-             99999.95F, 999999.5F, 0.0001F, 0.00009999F, -9.934e-6F, 1e15F, 1e-4F })
+    std::vector<std::uint32_t> singles = {0,
+                                          0x8000'0000U,
+                                          1,
+                                          0x8000'0001U,
+                                          0x7F7F'FFFFU,
+                                          0xFF7F'FFFFU,
+                                          0x7F80'0000U,
+                                          0xFF80'0000U,
+                                          0x007F'FFFFU,
+                                          0x0080'0000U};
+    for (float f : {4.8F, -3.9999F, 123456.0F, -12345.0F, -123456.0F, 1250001.25F, 24999924.0F, 1e20F,
+                    99999.95F, 999999.5F, 0.0001F, 0.00009999F, -9.934e-6F, 1e15F, 1e-4F})
         for (int u = -2; u <= 2; ++u)
             singles.push_back(std::bit_cast<std::uint32_t>(f) + static_cast<std::uint32_t>(u));
     for (int i = 0; i < Count(3000); ++i) {
         std::uint32_t bits = static_cast<std::uint32_t>(Bits());
-        if (OneIn(3)) // magnitudes that columns 2 and 3 meet
+        if (OneIn(3))  // magnitudes that columns 2 and 3 meet
             bits = (bits & 0x807F'FFFFU) | (static_cast<std::uint32_t>(Uniform(127 - 30, 127 + 30)) << 23);
         if (((bits >> 23) & 0xFF) == 0xFF && (bits & 0x7F'FFFFU) != 0)
-            continue; // NaN
+            continue;  // NaN
         singles.push_back(bits);
     }
     for (std::uint32_t bits : singles) {
@@ -515,8 +516,8 @@ TEST_F(DifferentialTest, NumberTexts)
         exactDiffers += ref::GeneralText(v, ",") != ref::ExactExpansionText(v, ",") ? 1 : 0;
     }
     std::printf("the exact decimal expansion gives another text for %d of %zu values\n", exactDiffers,
-        values.size() + singles.size());
+                values.size() + singles.size());
 }
 
-} // namespace
-} // namespace vantimo
+}  // namespace
+}  // namespace vantimo

@@ -30,11 +30,12 @@ struct Finished {
 };
 
 // No display, no platform and no locale of the caller's: only what `env` sets.
-Finished RunProgram(const QStringList& arguments, const QStringList& env = {QStringLiteral("LANG=sk_SK.UTF-8")})
+Finished RunProgram(const QStringList& arguments,
+                    const QStringList& env = {QStringLiteral("LANG=sk_SK.UTF-8")})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG",
-                             "LANGUAGE"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"})
         environment.remove(QString::fromLatin1(name));
     for (const QString& setting : env)
         environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
@@ -113,7 +114,8 @@ Cells ReadAligned(const QByteArray& out)
 {
     const QStringList lines = QString::fromUtf8(out).split(u'\n');
     std::vector<qsizetype> starts{0};
-    for (const QRegularExpressionMatch& gap : QRegularExpression(QStringLiteral("  +(?=\\S)")).globalMatch(lines[0]))
+    for (const QRegularExpressionMatch& gap :
+         QRegularExpression(QStringLiteral("  +(?=\\S)")).globalMatch(lines[0]))
         starts.push_back(gap.capturedEnd());
     Cells cells;
     for (const QString& line : lines) {
@@ -186,7 +188,8 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
     EXPECT_EQ(json[u"uout"][u"typed"].toString(), QString::fromUtf8(c.uout));
     EXPECT_EQ(json[u"uin"][u"stored"].toDouble(), calc.state.Uin);
     EXPECT_EQ(json[u"uout"][u"stored"].toDouble(), calc.state.Uout);
-    EXPECT_EQ(json[u"uin"][u"text"].toString().toStdString(), GeneralText(calc.state.Uin, calc.sheet().Pair(1)->separator));
+    EXPECT_EQ(json[u"uin"][u"text"].toString().toStdString(),
+              GeneralText(calc.state.Uin, calc.sheet().Pair(1)->separator));
     EXPECT_EQ(json[u"ratioShift"].toInt(), calc.state.RatioShift);
     EXPECT_EQ(json[u"steps"].toInt(), c.steps);
 
@@ -258,7 +261,8 @@ TEST_P(FailureTest, WritesTheWindowsTextToStandardErrorAndNoTable)
     const Finished run = RunProgram(arguments);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.out, QByteArray());
-    const QString shown = c.message ? MessageBoxText(MessageText(*c.message)) : ErrorBoxText(FaultText(*c.fault));
+    const QString shown = c.message ? MessageBoxText(MessageText(*c.message))
+                                    : ErrorBoxText(FaultText(*c.fault));
     EXPECT_EQ(QString::fromUtf8(run.err), shown + u'\n');
     EXPECT_FALSE(run.err.contains('\r'));
 }
@@ -337,7 +341,8 @@ TEST(CommandLine, ManualPageListsWhatHelpLists)
     const QString manual = QString::fromUtf8(page.readAll());
     const QString help = QString::fromUtf8(RunProgram({QStringLiteral("--help")}).out);
 
-    const QRegularExpression option(QStringLiteral("^  -(\\w), --(\\w+)"), QRegularExpression::MultilineOption);
+    const QRegularExpression option(QStringLiteral("^  -(\\w), --(\\w+)"),
+                                    QRegularExpression::MultilineOption);
     int options = 0;
     for (const QRegularExpressionMatch& m : option.globalMatch(help)) {
         ++options;
@@ -362,7 +367,9 @@ TEST(CommandLine, VersionNamesTheProgram)
 {
     const Finished run = RunProgram({QStringLiteral("--version")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Vantimo \\d+\\.\\d+\\.\\d+\n$")).match(QString::fromUtf8(run.out)).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Vantimo \\d+\\.\\d+\\.\\d+\n$"))
+                    .match(QString::fromUtf8(run.out))
+                    .hasMatch())
         << run.out.toStdString();
 }
 
@@ -391,7 +398,8 @@ class SeparatorTest : public ::testing::TestWithParam<SeparatorCase> {};
 TEST_P(SeparatorTest, FollowsTheRegionalSettingsUnlessAnOptionNamesOne)
 {
     const SeparatorCase& c = GetParam();
-    QStringList arguments{QStringLiteral("-f"), QStringLiteral("csv"), QStringLiteral("12"), QStringLiteral("5")};
+    QStringList arguments{QStringLiteral("-f"), QStringLiteral("csv"), QStringLiteral("12"),
+                          QStringLiteral("5")};
     for (const char* option : c.options)
         arguments << QString::fromUtf8(option);
     const Finished run = RunProgram(arguments, c.env);
@@ -430,7 +438,7 @@ TEST(WithoutDisplay, TheCommandLineLoadsNoPlatformPlugin)
     // Qt names every plugin folder it looks into; a GUI application would
     // look into "platforms" before anything else.
     const Finished run = RunProgram({QStringLiteral("12"), QStringLiteral("5")},
-                               {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("QT_DEBUG_PLUGINS=1")});
+                                    {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("QT_DEBUG_PLUGINS=1")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.err.contains("platforms")) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains("libqxcb")) << run.err.toStdString();

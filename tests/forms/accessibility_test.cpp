@@ -29,9 +29,9 @@ TEST_F(FormTest, FieldsAreNamedByTheirLabels)
 TEST_F(FormTest, ButtonsAreNamedByTheirCaptions)
 {
     const std::pair<const char*, QString> buttons[] = {
-        {"Button1", QStringLiteral("Spočítať")},   {"Button2", QStringLiteral("  Nahor")},
-        {"Button3", QStringLiteral("   Nadol")},   {"Button4", QStringLiteral("O programe")},
-        {"Button5", QStringLiteral("Koniec")},     {"rb1", QStringLiteral("Odporový delič")},
+        {"Button1", QStringLiteral("Spočítať")},        {"Button2", QStringLiteral("  Nahor")},
+        {"Button3", QStringLiteral("   Nadol")},        {"Button4", QStringLiteral("O programe")},
+        {"Button5", QStringLiteral("Koniec")},          {"rb1", QStringLiteral("Odporový delič")},
         {"rb2", QStringLiteral("Spätnoväzbový delič")},
     };
     for (const auto& [name, caption] : buttons) {

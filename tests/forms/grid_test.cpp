@@ -81,7 +81,7 @@ QString SignificantDigits(const QString& text)
 // How some R1 texts are drawn, whichever shift writes them first.
 struct ShownCase {
     const char* name;
-    const char* text;   // the sheet's text
+    const char* text;  // the sheet's text
     const char* start;  // how the drawn text starts and ends
     const char* end;
 };
@@ -139,9 +139,9 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
                     const QString text = index.data().toString();
                     const QString shown = grid.ShownText(index);
                     const auto where = [&] {
-                        return testing::Message() << "shift " << shift << " row " << row << " column " << column
-                                                  << ": " << text.toStdString() << " shown as "
-                                                  << shown.toStdString();
+                        return testing::Message()
+                               << "shift " << shift << " row " << row << " column " << column << ": "
+                               << text.toStdString() << " shown as " << shown.toStdString();
                     };
                     if (metrics.horizontalAdvance(text) <= room) {
                         ASSERT_EQ(shown, text) << where();
@@ -166,7 +166,8 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
 
                     // The first digit and the whole exponent show.
                     const QString exponent = scientific.mid(e);
-                    ASSERT_TRUE(shown.endsWith(exponent) && shown.indexOf(u'E') == shown.size() - exponent.size())
+                    ASSERT_TRUE(shown.endsWith(exponent)
+                                && shown.indexOf(u'E') == shown.size() - exponent.size())
                         << where();
                     ASSERT_EQ(shown.front(), scientific.front()) << where();
                     ASSERT_TRUE(shown.front() >= u'1' && shown.front() <= u'9') << where();
@@ -183,7 +184,7 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
                 }
             }
         }
-        EXPECT_GT(shortened, 20000);      // most shifts below -120 and above 190
+        EXPECT_GT(shortened, 20000);  // most shifts below -120 and above 190
         EXPECT_GT(fixedShortened, 1000);  // shifts of about 194 to 335, and some below -120
     }
     for (const ShownCase& c : kShown) {
@@ -511,8 +512,7 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
 
     QMenu* menu = openMenuAt(3);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(entries(menu),
-              QStringList({"Kopírovať riadok (disabled)", "Kopírovať tabuľku (disabled)"}));
+    EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok (disabled)", "Kopírovať tabuľku (disabled)"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     EXPECT_EQ(Clipboard(), kUntouched);

@@ -128,7 +128,8 @@ QStringList CaptionsCut(const FormTest& t, const QFont& font)
     for (const char* name : {"Button1", "Button4", "Button5", "Button2", "Button3"}) {
         auto* button = t.Find<QPushButton>(name);
         const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        check(buttonMargin + glyph + metrics.horizontalAdvance(button->text()) <= button->width(), button->text());
+        check(buttonMargin + glyph + metrics.horizontalAdvance(button->text()) <= button->width(),
+              button->text());
     }
     const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
                           + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
@@ -149,9 +150,11 @@ QStringList CaptionsCut(const FormTest& t, const QFont& font)
     auto* terms = t.about->findChild<QLabel*>(QStringLiteral("Label1"));
     auto* credit = t.about->findChild<QLabel*>(QStringLiteral("Label2"));
     auto* ok = t.about->findChild<QPushButton*>(QStringLiteral("Button1"));
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, terms->width(), 1000), Qt::TextWordWrap, terms->text());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, terms->width(), 1000), Qt::TextWordWrap,
+                                               terms->text());
     check(wrapped.height() <= terms->height(), terms->text());
-    check(metrics.horizontalAdvance(credit->text()) <= credit->width() && metrics.height() <= credit->height(),
+    check(metrics.horizontalAdvance(credit->text()) <= credit->width()
+              && metrics.height() <= credit->height(),
           credit->text());
     check(buttonMargin + metrics.horizontalAdvance(ok->text()) <= ok->width(), ok->text());
     return cut;
@@ -173,7 +176,8 @@ TEST_F(LayoutTest, ASubstituteFamilyTakesTheLargestSizeUpToEightPointsAtWhichEve
     const bool substituteExpected = qEnvironmentVariableIsSet("VANTIMO_TEST_SUBSTITUTE_FONT");
     const QFont font = form.font();
     const QString family = QFontInfo(font).family();
-    const bool layoutFamily = family == QStringLiteral("MS Sans Serif") || family == QStringLiteral("Liberation Sans");
+    const bool layoutFamily = family == QStringLiteral("MS Sans Serif")
+                              || family == QStringLiteral("Liberation Sans");
     ASSERT_NE(layoutFamily, substituteExpected) << family.toStdString();
     if (layoutFamily) {
         EXPECT_EQ(font, FormFont());  // nothing changed

@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(FiveMessages, MessageTest,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name)
                                     + (std::get<1>(info.param) == Qt::Key_Return ? "_closed_by_enter"
-                                                                                  : "_closed_by_esc");
+                                                                                 : "_closed_by_esc");
                          });
 
 // ---- the arithmetic faults ------------------------------------------------

@@ -41,8 +41,8 @@ void ModalCatcher::Handle(QPointer<QDialog> box)
     if (!box)
         return;
     if (expected_.empty()) {
-        ADD_FAILURE() << "unexpected modal box \"" << box->windowTitle().toStdString() << "\": "
-                      << ReadBox(*box).text.toStdString();
+        ADD_FAILURE() << "unexpected modal box \"" << box->windowTitle().toStdString()
+                      << "\": " << ReadBox(*box).text.toStdString();
     } else {
         const Handler handler = std::move(expected_.front());
         expected_.pop_front();

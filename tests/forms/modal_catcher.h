@@ -20,7 +20,7 @@ class ModalCatcher : public QObject {
 public:
     using Handler = std::function<void(QDialog&)>;
 
-    ModalCatcher();            // armed from here on
+    ModalCatcher();  // armed from here on
     ~ModalCatcher() override;  // fails when an expected box never came
 
     void Expect(Handler handler) { expected_.push_back(std::move(handler)); }

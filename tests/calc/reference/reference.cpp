@@ -18,8 +18,8 @@ struct Format {
     long minExponent;
     long maxExponent;
 };
-constexpr Format kExtended { 64, -16382, 16383 };
-constexpr Format kSingle { 24, -126, 127 };
+constexpr Format kExtended{64, -16382, 16383};
+constexpr Format kSingle{24, -126, 127};
 
 Value Zero(bool negative)
 {
@@ -37,10 +37,7 @@ Value Dyadic(bool negative, Integer mantissa, long exponent)
     return v;
 }
 
-long Msb(const Integer& m)
-{
-    return static_cast<long>(mp::msb(m));
-}
+long Msb(const Integer& m) { return static_cast<long>(mp::msb(m)); }
 
 __extension__ typedef unsigned __int128 Wide;
 
@@ -66,7 +63,7 @@ bool RoundSmall(bool negative, const Integer& num, const Integer& den, long expo
     const long shift = exponent - q;
     Wide n;
     if (b == 1) {
-        if (shift >= 0 || (a & ((Wide { 1 } << std::min<long>(-shift, 127)) - 1)) == 0) {
+        if (shift >= 0 || (a & ((Wide{1} << std::min<long>(-shift, 127)) - 1)) == 0) {
             if (-shift > 127)
                 return false;
             out = e > f.maxExponent ? Value::Infinity(negative) : Dyadic(negative, num, exponent);
@@ -77,7 +74,7 @@ bool RoundSmall(bool negative, const Integer& num, const Integer& den, long expo
             return false;
         n = a >> drop;
         const bool half = ((a >> (drop - 1)) & 1) != 0;
-        const bool below = (a & ((Wide { 1 } << (drop - 1)) - 1)) != 0;
+        const bool below = (a & ((Wide{1} << (drop - 1)) - 1)) != 0;
         if (half && (below || (n & 1) != 0))
             ++n;
     } else {
@@ -161,16 +158,13 @@ Integer ScaledInteger(const Value& v, long shift)
 }
 
 // floor(log2(|v|)), v finite and nonzero.
-long BinaryExponent(const Value& v)
-{
-    return Msb(v.mantissa) + v.exponent;
-}
+long BinaryExponent(const Value& v) { return Msb(v.mantissa) + v.exponent; }
 
 Value Checked(const Value& exact, bool operandsFinite)
 {
     Value rounded = RoundExtended(exact);
     if (operandsFinite && rounded.infinite)
-        throw Fault { FaultKind::Overflow };
+        throw Fault{FaultKind::Overflow};
     return rounded;
 }
 
@@ -210,8 +204,8 @@ int CompareMagnitudes(const Value& a, const Value& b)
 
 struct Digits {
     bool negative = false;
-    std::string digits; // 15 at most, no trailing zeros
-    int exponent = 0; // the value is 0.d1d2... x 10^exponent
+    std::string digits;  // 15 at most, no trailing zeros
+    int exponent = 0;  // the value is 0.d1d2... x 10^exponent
 };
 
 const Integer& TenTo(unsigned n)
@@ -257,7 +251,7 @@ Digits FifteenDigits(bool negative, const Integer& eighteen, int exponent)
         fifteen = TenTo(14);
         ++exponent;
     }
-    Digits d { negative, fifteen.str(), exponent };
+    Digits d{negative, fifteen.str(), exponent};
     d.digits.erase(d.digits.find_last_not_of('0') + 1);
     return d;
 }
@@ -309,7 +303,7 @@ Digits ExactDigits(const Value& v)
         den <<= -v.exponent;
     // e = floor(log10 |v|): 10^e <= num / den < 10^(e + 1)
     int e = DecimalExponentEstimate(BinaryExponent(v));
-    auto scaled = [&](int p, Integer& a, Integer& b) { // a / b = |v| x 10^p
+    auto scaled = [&](int p, Integer& a, Integer& b) {  // a / b = |v| x 10^p
         a = num;
         b = den;
         (p >= 0 ? a : b) *= mp::pow(Integer(10), static_cast<unsigned>(std::abs(p)));
@@ -400,18 +394,18 @@ std::string R1Text(const Row& row, std::string_view separator)
     return GeneralText(Mul(Value::Of(row.r1Entry), decade), separator);
 }
 
-const char* const kHeader[4] = { "  R1", "  R2", "  Uout", " Chyba %" };
-const std::string kInputMessage
-    = "Nesprávna hodnota vstupného napätia\n\r" + std::string(18, ' ') + "Zadajte znovu !";
-const std::string kOutputMessage
-    = "Nesprávna hodnota výstupného napätia\n\r" + std::string(19, ' ') + "Zadajte znovu !";
-const char* const kResistiveMessage
-    = "Pri odporovom deliči musí byť \n\rvstupné napätie väčšie ako výstupné !";
-const char* const kFeedbackMessage
-    = "Pri spätnoväzbovom deliči musí byť \n\rreferenčné napätie menšie ako výstupné !";
+const char* const kHeader[4] = {"  R1", "  R2", "  Uout", " Chyba %"};
+const std::string kInputMessage = "Nesprávna hodnota vstupného napätia\n\r" + std::string(18, ' ')
+                                  + "Zadajte znovu !";
+const std::string kOutputMessage = "Nesprávna hodnota výstupného napätia\n\r" + std::string(19, ' ')
+                                   + "Zadajte znovu !";
+const char* const kResistiveMessage =
+    "Pri odporovom deliči musí byť \n\rvstupné napätie väčšie ako výstupné !";
+const char* const kFeedbackMessage =
+    "Pri spätnoväzbovom deliči musí byť \n\rreferenčné napätie menšie ako výstupné !";
 const char* const kNoRatioMessage = "Pre zadané napätia sa nedá nájsť\n\rvhodný pomer odporov !";
 
-} // namespace
+}  // namespace
 
 Value Value::Of(long long integer)
 {
@@ -446,16 +440,16 @@ ExtendedBits ToExtendedBits(const Value& value)
 {
     const std::uint16_t sign = value.negative ? 0x8000 : 0;
     if (value.infinite)
-        return { static_cast<std::uint16_t>(sign | 0x7FFF), 0x8000'0000'0000'0000ULL };
+        return {static_cast<std::uint16_t>(sign | 0x7FFF), 0x8000'0000'0000'0000ULL};
     if (value.mantissa == 0)
-        return { sign, 0 };
+        return {sign, 0};
     const long binary = BinaryExponent(value);
     const long e = std::max(binary, kExtended.minExponent);
     const Integer mantissa = ScaledInteger(value, 63 - e);
     const long biased = binary < kExtended.minExponent ? 0 : e + 16383;
     if (Msb(mantissa) > 63 || biased >= 0x7FFF)
         throw std::logic_error("value is not of the extended format");
-    return { static_cast<std::uint16_t>(sign | biased), static_cast<std::uint64_t>(mantissa) };
+    return {static_cast<std::uint16_t>(sign | biased), static_cast<std::uint64_t>(mantissa)};
 }
 
 Value FromSingleBits(std::uint32_t bits)
@@ -489,20 +483,14 @@ std::uint32_t ToSingleBits(const Value& value)
 const char* FaultText(FaultKind kind)
 {
     switch (kind) {
-    case FaultKind::DivisionByZero:
-        return "Floating point division by zero";
-    case FaultKind::InvalidOperation:
-        return "Invalid floating point operation";
-    case FaultKind::Overflow:
-        return "Floating point overflow";
+    case FaultKind::DivisionByZero: return "Floating point division by zero";
+    case FaultKind::InvalidOperation: return "Invalid floating point operation";
+    case FaultKind::Overflow: return "Floating point overflow";
     }
     return "";
 }
 
-Value RoundExtended(const Value& exact)
-{
-    return Round(exact, kExtended);
-}
+Value RoundExtended(const Value& exact) { return Round(exact, kExtended); }
 
 Value RoundExtended(const Rational& exact)
 {
@@ -511,16 +499,13 @@ Value RoundExtended(const Rational& exact)
     return RoundQuotient(exact < 0, mp::abs(mp::numerator(exact)), mp::denominator(exact), 0, kExtended);
 }
 
-Value RoundSingle(const Value& exact)
-{
-    return Round(exact, kSingle);
-}
+Value RoundSingle(const Value& exact) { return Round(exact, kSingle); }
 
 Value Add(const Value& a, const Value& b)
 {
     if (a.infinite || b.infinite) {
         if (a.infinite && b.infinite && a.negative != b.negative)
-            throw Fault { FaultKind::InvalidOperation };
+            throw Fault{FaultKind::InvalidOperation};
         return Value::Infinity(a.infinite ? a.negative : b.negative);
     }
     if (a.mantissa == 0 && b.mantissa == 0)
@@ -536,17 +521,14 @@ Value Add(const Value& a, const Value& b)
                    : Checked(Dyadic(b.negative, mb - ma, e), true);
 }
 
-Value Sub(const Value& a, const Value& b)
-{
-    return Add(a, Negated(b));
-}
+Value Sub(const Value& a, const Value& b) { return Add(a, Negated(b)); }
 
 Value Mul(const Value& a, const Value& b)
 {
     const bool negative = a.negative != b.negative;
     if (a.infinite || b.infinite) {
         if (a.IsZero() || b.IsZero())
-            throw Fault { FaultKind::InvalidOperation };
+            throw Fault{FaultKind::InvalidOperation};
         return Value::Infinity(negative);
     }
     if (a.mantissa == 0 || b.mantissa == 0)
@@ -558,22 +540,22 @@ Value Div(const Value& a, const Value& b)
 {
     const bool negative = a.negative != b.negative;
     if (a.infinite && b.infinite)
-        throw Fault { FaultKind::InvalidOperation };
+        throw Fault{FaultKind::InvalidOperation};
     if (a.infinite)
         return Value::Infinity(negative);
     if (b.infinite)
         return Zero(negative);
     if (b.mantissa == 0) {
         if (a.mantissa == 0)
-            throw Fault { FaultKind::InvalidOperation };
-        throw Fault { FaultKind::DivisionByZero };
+            throw Fault{FaultKind::InvalidOperation};
+        throw Fault{FaultKind::DivisionByZero};
     }
     if (a.mantissa == 0)
         return Zero(negative);
     // The exact quotient, rounded once.
     const Value q = RoundQuotient(negative, a.mantissa, b.mantissa, a.exponent - b.exponent, kExtended);
     if (q.infinite)
-        throw Fault { FaultKind::Overflow };
+        throw Fault{FaultKind::Overflow};
     return q;
 }
 
@@ -581,7 +563,7 @@ Value Store(const Value& extended)
 {
     Value stored = RoundSingle(extended);
     if (!extended.infinite && stored.infinite)
-        throw Fault { FaultKind::Overflow };
+        throw Fault{FaultKind::Overflow};
     return stored;
 }
 
@@ -648,8 +630,8 @@ std::string ShortText(const Value& single, std::string_view separator)
     const int integerWidth = (d.negative ? 1 : 0) + std::max(d.exponent, 1);
     if (d.exponent >= -3 && d.exponent <= 15 && integerWidth <= 6)
         return Characters(Compose(d, separator), 6);
-    const std::string exponent
-        = "E" + std::string(d.exponent - 1 < 0 ? "-" : "") + std::to_string(std::abs(d.exponent - 1));
+    const std::string exponent = "E" + std::string(d.exponent - 1 < 0 ? "-" : "")
+                                 + std::to_string(std::abs(d.exponent - 1));
     std::string mantissa = d.negative ? "-" : "";
     mantissa += d.digits[0];
     if (d.digits.size() > 1) {
@@ -667,10 +649,7 @@ std::string ShortText(const Value& single, std::string_view separator)
     return cut + exponent;
 }
 
-std::string IntegerText(long long value)
-{
-    return std::to_string(value);
-}
+std::string IntegerText(long long value) { return std::to_string(value); }
 
 std::string FirstCommaAsPoint(std::string_view text)
 {
@@ -689,7 +668,7 @@ Conversion Convert(std::string_view text)
         gathered = Add(Mul(gathered, Value::Of(10)), Value::Of(text[i] - '0'));
         ++i;
     };
-    const Conversion refused { false, gathered };
+    const Conversion refused{false, gathered};
     while (i < text.size() && text[i] == ' ')
         ++i;
     bool negative = false;
@@ -714,14 +693,14 @@ Conversion Convert(std::string_view text)
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             negativeExponent = text[i++] == '-';
         if (!digit())
-            return { false, gathered };
+            return {false, gathered};
         while (digit())
             exponent = std::min(exponent * 10 + (text[i++] - '0'), 1'000'000'000'000LL);
         if (negativeExponent)
             exponent = -exponent;
     }
     if (i != text.size())
-        return { false, gathered };
+        return {false, gathered};
     const long long p = exponent - fractionDigits;
     Value value;
     if (p >= 5120)
@@ -730,7 +709,7 @@ Conversion Convert(std::string_view text)
         value = Value::Of(0);
     else
         value = ScaledByPowerOfTen(gathered, static_cast<int>(p));
-    return { true, negative ? Negated(value) : value };
+    return {true, negative ? Negated(value) : value};
 }
 
 std::string Sheet::Text(int column, int row) const
@@ -741,21 +720,17 @@ std::string Sheet::Text(int column, int row) const
     if (!r)
         return "";
     switch (column) {
-    case 0:
-        return R1Text(*r, r->separator);
-    case 1:
-        return IntegerText(r->r2);
-    case 2:
-        return ShortText(r->uout, r->separator);
-    default:
-        return ShortText(r->error, r->separator);
+    case 0: return R1Text(*r, r->separator);
+    case 1: return IntegerText(r->r2);
+    case 2: return ShortText(r->uout, r->separator);
+    default: return ShortText(r->error, r->separator);
     }
 }
 
 void Model::LoadE24()
 {
-    state.E24
-        = { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91 };
+    state.E24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 }
 
 void Model::Fill(FillRecord& record)
@@ -791,7 +766,7 @@ void Model::Fill(FillRecord& record)
         const Value ratio = Div(uoutCalc, s.Uout);
         const Value percent = Mul(ratio, Value::Of(100));
         const Value errorPct = Store(Sub(percent, Value::Of(100)));
-        const Row written { s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, separator };
+        const Row written{s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, separator};
         sheet.rows[row] = written;
         record.written[row] = written;
         if (Compare(errorPct, s.MaxError) > 0)
@@ -892,4 +867,4 @@ Outcome Model::StepRatio(int step)
     return out;
 }
 
-} // namespace vantimo::reference
+}  // namespace vantimo::reference

@@ -28,13 +28,13 @@ using Rational = boost::multiprecision::cpp_rational;
 struct Value {
     bool infinite = false;
     bool negative = false;
-    Integer mantissa; // the magnitude's, finite values only
+    Integer mantissa;  // the magnitude's, finite values only
     long exponent = 0;
 
     static Value Of(long long integer);
     static Value Infinity(bool negative);
     bool IsZero() const { return !infinite && mantissa == 0; }
-    Rational Exact() const; // finite values only
+    Rational Exact() const;  // finite values only
 };
 
 // The x87 80-bit layout: sign and 15-bit biased exponent, 64-bit mantissa with
@@ -89,29 +89,29 @@ std::string IntegerText(long long value);
 
 struct Conversion {
     bool accepted = false;
-    Value value; // extended
+    Value value;  // extended
 };
 std::string FirstCommaAsPoint(std::string_view text);
 // Throws Fault (overflow) when the value leaves the extended range.
 Conversion Convert(std::string_view text);
 
 struct State {
-    std::array<std::uint8_t, 24> E24 {};
+    std::array<std::uint8_t, 24> E24{};
     std::int32_t DividerKind = 0;
     std::int32_t RatioShift = 0;
     std::int32_t LastShift = 0;
     std::int32_t EarlierShift = 0;
     std::int32_t NormShift = 0;
-    Value MaxError, MinError, Uin, Uout; // singles
+    Value MaxError, MinError, Uin, Uout;  // singles
     std::uint8_t Searching = 0;
-    Value Decade; // single
+    Value Decade;  // single
 };
 
 // A pair row as written, with the separator of its fill.
 struct Row {
     std::uint8_t r2 = 0;
     std::uint8_t r1Entry = 0;
-    Value decade, uout, error; // singles
+    Value decade, uout, error;  // singles
     std::string separator;
 };
 
@@ -137,7 +137,7 @@ struct Outcome {
     std::optional<std::string> message;
     bool messageFocusUin = false;
     std::optional<FaultKind> fault;
-    std::deque<FillRecord> fills; // in the order run (big records: no moving)
+    std::deque<FillRecord> fills;  // in the order run (big records: no moving)
 };
 
 // The calculation: its state, the result sheet, a request and a step.
@@ -156,4 +156,4 @@ private:
     void Fill(FillRecord& record);
 };
 
-} // namespace vantimo::reference
+}  // namespace vantimo::reference
