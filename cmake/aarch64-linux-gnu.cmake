@@ -15,3 +15,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Test discovery and ctest run the test programs through this.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+
+# GCC notes that it passes some pairs of doubles differently from GCC 9 on
+# arm64; everything here is built by the one compiler, so the note says nothing.
+set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
