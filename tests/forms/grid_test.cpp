@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolTip>
 
 #include <cmath>
@@ -198,6 +199,35 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
     EXPECT_EQ(TheGrid()->ShownText(Index(0, 1)), QString());  // an empty cell
 }
 
+// Whatever the font, no text drawn, whole or shortened, runs past the room
+// right of the inset.
+TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
+{
+    Compute("12", "5");
+    StringGrid& grid = *TheGrid();
+    const int room = StringGrid::kCellWidth - StringGrid::kTextInset;
+    int whole = 0, shortened = 0;
+    for (int pixels = 6; pixels <= 24; ++pixels) {
+        QFont font = Grid()->font();
+        font.setPixelSize(pixels);
+        grid.setFont(font);
+        const QFontMetrics metrics(font);
+        for (int row = 1; row <= 24; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const QModelIndex index = grid.model()->index(row - 1, column);
+                const QString text = index.data().toString();
+                ASSERT_FALSE(text.isEmpty());
+                const QString shown = grid.ShownText(index);
+                SCOPED_TRACE(testing::Message() << pixels << " px: " << text.toStdString());
+                EXPECT_LE(metrics.horizontalAdvance(shown), room) << shown.toStdString();
+                ++(shown == text ? whole : shortened);
+            }
+        }
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(shortened, 0);
+}
+
 TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
 {
     const auto reference = [&](const QString& text, QColor paper, QColor pen) {
@@ -336,6 +366,29 @@ TEST_F(EmptyGridTest, ShowsNoToolTip)
 {
     EXPECT_EQ(ToolTip(0, 1), QString());
     EXPECT_EQ(ToolTip(3, 5), QString());
+}
+
+// ---- the model ---------------------------------------------------------------
+
+// A new result repaints every cell and the fixed row, and the model stays a
+// flat table: no cell has rows or columns under it.
+using SheetModelTest = GridOut;
+
+TEST_F(SheetModelTest, RefreshAnnouncesEveryCellAndTheFixedRow)
+{
+    const QAbstractItemModel* model = Grid()->model();
+    QSignalSpy cells(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy header(model, &QAbstractItemModel::headerDataChanged);
+    Compute("12", "5");
+    ASSERT_FALSE(cells.isEmpty());
+    ASSERT_FALSE(header.isEmpty());
+    EXPECT_EQ(cells.last().at(0).toModelIndex(), Index(0, 1));
+    EXPECT_EQ(cells.last().at(1).toModelIndex(), Index(3, 24));
+    EXPECT_EQ(header.last().at(0).value<Qt::Orientation>(), Qt::Horizontal);
+    EXPECT_EQ(header.last().at(1).toInt(), 0);
+    EXPECT_EQ(header.last().at(2).toInt(), 3);
+    EXPECT_EQ(model->rowCount(Index(0, 1)), 0);
+    EXPECT_EQ(model->columnCount(Index(0, 1)), 0);
 }
 
 // ---- the lines between the cells ----------------------------------------------
