@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -305,6 +306,12 @@ TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
         const QRect cell(viewport + CellRect(c.column, c.row).topLeft(), CellRect(c.column, c.row).size());
         EXPECT_EQ(picture.copy(cell), reference(Cell(c.column, c.row), paper, pen));
     }
+    // The selected row in the highlight, and its text in the highlight's ink.
+    ASSERT_EQ(Grid()->currentIndex().row(), 0);
+    const QRect selected(viewport + CellRect(1, 1).topLeft(), CellRect(1, 1).size());
+    EXPECT_EQ(picture.copy(selected),
+              reference(Cell(1, 1), palette.color(QPalette::Active, QPalette::Highlight),
+                        palette.color(QPalette::Active, QPalette::HighlightedText)));
 }
 
 // ---- the tooltip -------------------------------------------------------------
@@ -366,6 +373,15 @@ TEST_F(EmptyGridTest, ShowsNoToolTip)
 {
     EXPECT_EQ(ToolTip(0, 1), QString());
     EXPECT_EQ(ToolTip(3, 5), QString());
+
+    // Nor leaves an older tip standing over an empty cell.
+    QWidget* viewport = Grid()->viewport();
+    QToolTip::showText(viewport->mapToGlobal(QPoint(1, 1)), QStringLiteral("older"), viewport);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QPoint at = CellRect(1, 2).center();
+    QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);  // not through ToolTip(), which hides the tip itself
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 // ---- the model ---------------------------------------------------------------
@@ -566,9 +582,11 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     QMenu* menu = openMenuAt(3);
     ASSERT_TRUE(menu);
     EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok (disabled)", "Kopírovať tabuľku (disabled)"}));
+    const QPointer<QMenu> closed = menu;
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     EXPECT_EQ(Clipboard(), kUntouched);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));  // each opening makes a new menu
 
     Compute("12", "5");
     menu = openMenuAt(3);
