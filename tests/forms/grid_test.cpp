@@ -478,6 +478,9 @@ TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
 {
     const CopyCase& c = GetParam();
     Compute(c.uin, c.uout);
+    // A new result enables the entries without a change of selection.
+    EXPECT_TRUE(TheGrid()->copyRowAction()->isEnabled());
+    EXPECT_TRUE(TheGrid()->copyTableAction()->isEnabled());
     if (c.select)
         Select(c.select);
     const std::string how = c.how;
@@ -506,6 +509,19 @@ TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
 
 INSTANTIATE_TEST_SUITE_P(Ways, GridCopyTest, ::testing::ValuesIn(kCopies),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+C is taken over; every other key still goes to the table.
+using GridKeysTest = GridOut;
+
+TEST_F(GridKeysTest, ArrowKeysMoveTheRowThatCtrlCCopies)
+{
+    Compute("12", "5");
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    CtrlC();
+    EXPECT_EQ(Clipboard(), Row(3).join(u'\t'));
+}
 
 struct NothingCase {
     const char* name;
@@ -592,6 +608,7 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     menu = openMenuAt(3);
     ASSERT_TRUE(menu);
     EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok", "Kopírovať tabuľku"}));
+    EXPECT_EQ(TheGrid()->copyRowAction()->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
