@@ -97,8 +97,9 @@ std::string BandVoltText(double volts, const DecimalSeparator& separator)
 
 std::string BandPercentText(double percent, const DecimalSeparator& separator)
 {
-    // Two decimals as long as the rounded value stays below 10^6.
-    if (std::abs(percent) < 999999.995)
+    // Two decimals as long as the rounded value stays below 10^6; the double
+    // written 999999.995 is a little below that and still rounds down.
+    if (std::abs(percent) <= 999999.995)
         return FixedText(percent, 2, separator);
     return ExponentText(ToScientific(percent, 2, separator));
 }

@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolTip>
 
 #include <cmath>
@@ -198,6 +200,35 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
     EXPECT_EQ(TheGrid()->ShownText(Index(0, 1)), QString());  // an empty cell
 }
 
+// Whatever the font, no text drawn, whole or shortened, runs past the room
+// right of the inset.
+TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
+{
+    Compute("12", "5");
+    StringGrid& grid = *TheGrid();
+    const int room = StringGrid::kCellWidth - StringGrid::kTextInset;
+    int whole = 0, shortened = 0;
+    for (int pixels = 6; pixels <= 24; ++pixels) {
+        QFont font = Grid()->font();
+        font.setPixelSize(pixels);
+        grid.setFont(font);
+        const QFontMetrics metrics(font);
+        for (int row = 1; row <= 24; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const QModelIndex index = grid.model()->index(row - 1, column);
+                const QString text = index.data().toString();
+                ASSERT_FALSE(text.isEmpty());
+                const QString shown = grid.ShownText(index);
+                SCOPED_TRACE(testing::Message() << pixels << " px: " << text.toStdString());
+                EXPECT_LE(metrics.horizontalAdvance(shown), room) << shown.toStdString();
+                ++(shown == text ? whole : shortened);
+            }
+        }
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(shortened, 0);
+}
+
 TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
 {
     const auto reference = [&](const QString& text, QColor paper, QColor pen) {
@@ -275,6 +306,12 @@ TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
         const QRect cell(viewport + CellRect(c.column, c.row).topLeft(), CellRect(c.column, c.row).size());
         EXPECT_EQ(picture.copy(cell), reference(Cell(c.column, c.row), paper, pen));
     }
+    // The selected row in the highlight, and its text in the highlight's ink.
+    ASSERT_EQ(Grid()->currentIndex().row(), 0);
+    const QRect selected(viewport + CellRect(1, 1).topLeft(), CellRect(1, 1).size());
+    EXPECT_EQ(picture.copy(selected),
+              reference(Cell(1, 1), palette.color(QPalette::Active, QPalette::Highlight),
+                        palette.color(QPalette::Active, QPalette::HighlightedText)));
 }
 
 // ---- the tooltip -------------------------------------------------------------
@@ -336,6 +373,38 @@ TEST_F(EmptyGridTest, ShowsNoToolTip)
 {
     EXPECT_EQ(ToolTip(0, 1), QString());
     EXPECT_EQ(ToolTip(3, 5), QString());
+
+    // Nor leaves an older tip standing over an empty cell.
+    QWidget* viewport = Grid()->viewport();
+    QToolTip::showText(viewport->mapToGlobal(QPoint(1, 1)), QStringLiteral("older"), viewport);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QPoint at = CellRect(1, 2).center();
+    QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);  // not through ToolTip(), which hides the tip itself
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+// ---- the model ---------------------------------------------------------------
+
+// A new result repaints every cell and the fixed row, and the model stays a
+// flat table: no cell has rows or columns under it.
+using SheetModelTest = GridOut;
+
+TEST_F(SheetModelTest, RefreshAnnouncesEveryCellAndTheFixedRow)
+{
+    const QAbstractItemModel* model = Grid()->model();
+    QSignalSpy cells(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy header(model, &QAbstractItemModel::headerDataChanged);
+    Compute("12", "5");
+    ASSERT_FALSE(cells.isEmpty());
+    ASSERT_FALSE(header.isEmpty());
+    EXPECT_EQ(cells.last().at(0).toModelIndex(), Index(0, 1));
+    EXPECT_EQ(cells.last().at(1).toModelIndex(), Index(3, 24));
+    EXPECT_EQ(header.last().at(0).value<Qt::Orientation>(), Qt::Horizontal);
+    EXPECT_EQ(header.last().at(1).toInt(), 0);
+    EXPECT_EQ(header.last().at(2).toInt(), 3);
+    EXPECT_EQ(model->rowCount(Index(0, 1)), 0);
+    EXPECT_EQ(model->columnCount(Index(0, 1)), 0);
 }
 
 // ---- the lines between the cells ----------------------------------------------
@@ -409,6 +478,9 @@ TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
 {
     const CopyCase& c = GetParam();
     Compute(c.uin, c.uout);
+    // A new result enables the entries without a change of selection.
+    EXPECT_TRUE(TheGrid()->copyRowAction()->isEnabled());
+    EXPECT_TRUE(TheGrid()->copyTableAction()->isEnabled());
     if (c.select)
         Select(c.select);
     const std::string how = c.how;
@@ -437,6 +509,19 @@ TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
 
 INSTANTIATE_TEST_SUITE_P(Ways, GridCopyTest, ::testing::ValuesIn(kCopies),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+C is taken over; every other key still goes to the table.
+using GridKeysTest = GridOut;
+
+TEST_F(GridKeysTest, ArrowKeysMoveTheRowThatCtrlCCopies)
+{
+    Compute("12", "5");
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    CtrlC();
+    EXPECT_EQ(Clipboard(), Row(3).join(u'\t'));
+}
 
 struct NothingCase {
     const char* name;
@@ -513,14 +598,17 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     QMenu* menu = openMenuAt(3);
     ASSERT_TRUE(menu);
     EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok (disabled)", "Kopírovať tabuľku (disabled)"}));
+    const QPointer<QMenu> closed = menu;
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     EXPECT_EQ(Clipboard(), kUntouched);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));  // each opening makes a new menu
 
     Compute("12", "5");
     menu = openMenuAt(3);
     ASSERT_TRUE(menu);
     EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok", "Kopírovať tabuľku"}));
+    EXPECT_EQ(TheGrid()->copyRowAction()->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
