@@ -330,6 +330,8 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
 void StringGrid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
+    if (gridStyle() != Qt::NoPen)
+        return;  // Qt strokes the lines itself
     const QHeaderView* rows = verticalHeader();
     const QHeaderView* columns = horizontalHeader();
     if (rows->count() == 0 || columns->count() == 0)

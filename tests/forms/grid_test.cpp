@@ -409,8 +409,9 @@ TEST_F(SheetModelTest, RefreshAnnouncesEveryCellAndTheFixedRow)
 
 // ---- the lines between the cells ----------------------------------------------
 
-// The grid fills its lines itself; Qt's own stroked lines, switched back on,
-// must fall on exactly those pixels, so the picture stays the same.
+// The grid fills its lines itself; with Qt's own stroked lines switched on
+// instead, the picture must be the same, pixel for pixel: no line missing,
+// none too long, none extra.
 struct LinesCase {
     const char* name;
     const char* uin;  // nullptr: the empty grid
@@ -438,10 +439,10 @@ TEST_P(GridLinesTest, AreTheLinesQtWouldDraw)
         ASSERT_GT(Grid()->verticalScrollBar()->value(), 0);
     }
     const QImage filled = Grid()->grab().toImage();
-    Grid()->setGridStyle(Qt::SolidLine);
-    const QImage withQtsLines = Grid()->grab().toImage();
+    Grid()->setGridStyle(Qt::SolidLine);  // the grid then leaves the lines to Qt alone
+    const QImage qtsLines = Grid()->grab().toImage();
     Grid()->setGridStyle(Qt::NoPen);
-    EXPECT_EQ(filled, withQtsLines);
+    EXPECT_EQ(filled, qtsLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GridLinesTest, ::testing::ValuesIn(kLinesCases),
