@@ -285,6 +285,23 @@ TEST_P(Soft80AgainstX87, EdgeValuesInEveryPairingGiveTheX87Results)
 }
 #endif
 
+// Abs and Negate change the sign bit alone, NaN payloads and the encodings
+// the x87 does not accept included, as fabs and fchs do.
+TEST(Soft80SignTest, AbsAndNegateChangeOnlyTheSign)
+{
+    for (const Bits a : kEdges) {
+        SCOPED_TRACE(Hex(a));
+        const Bits positive = {a.mantissa, static_cast<std::uint16_t>(a.signExponent & 0x7FFF)};
+        EXPECT_EQ(Hex(Abs(a)), Hex(positive));
+        EXPECT_EQ(Hex(Abs(Negate(a))), Hex(positive));
+        EXPECT_EQ(Hex(Negate(a)), Hex(Bits{a.mantissa, static_cast<std::uint16_t>(a.signExponent ^ kNeg)}));
+#ifdef VANTIMO_HAVE_X87
+        EXPECT_EQ(Hex(Of(Abs(a))), Hex(Of(__builtin_fabsl(Hardware(a)))));
+        EXPECT_EQ(Hex(Of(Negate(a))), Hex(Of(-Hardware(a))));
+#endif
+    }
+}
+
 // Single results of the x87, captured on x86-64: the cases that decide the
 // format, and every case that once differed.
 struct KnownResult {
