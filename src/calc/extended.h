@@ -75,7 +75,7 @@ inline bool IsZero(Rep x) { return soft80::IsZero(x); }
 
 inline int SignExponent(Rep x) { return x.signExponent; }
 inline Rep RoundToIntegral(Rep x) { return soft80::RoundToIntegral(x); }
-inline std::int64_t RoundToInt64(Rep x) { return soft80::ToInt64(soft80::RoundToIntegral(x)); }
+inline std::int64_t RoundToInt64(Rep x) { return soft80::ToInt64(x); }
 
 #else
 

@@ -62,11 +62,10 @@ constexpr bool Ordinary(Bits x)
         return Infinity(negative);
     // Subnormal: shift into the exponent field 0, then round once.
     const int shift = 1 - exponent;
+    if (shift >= 128)  // far below half the smallest subnormal
+        return Zero(negative);
     U128 v = (static_cast<U128>(sig) << 64) | extra;
-    if (shift >= 128)
-        v = v != 0 ? 1 : 0;
-    else
-        v = (v >> shift) | ((v << (128 - shift)) != 0 ? 1 : 0);
+    v = (v >> shift) | ((v << (128 - shift)) != 0 ? 1 : 0);
     sig = static_cast<std::uint64_t>(v >> 64);
     extra = static_cast<std::uint64_t>(v);
     sig += (extra | (sig & 1)) > kHalf ? 1 : 0;
@@ -79,8 +78,8 @@ constexpr Bits Round(bool negative, int exponent, std::uint64_t sig, std::uint64
     if (static_cast<unsigned>(exponent - 1) >= kMaxExponent - 1) [[unlikely]]
         return RoundOutsideNormal(negative, exponent, sig, extra);
     const std::uint64_t rounded = sig + ((extra | (sig & 1)) > kHalf ? 1 : 0);
-    if (rounded == 0) [[unlikely]]  // carried out of the mantissa
-        return exponent + 1 == kMaxExponent ? Infinity(negative) : Make(negative, exponent + 1, kIntegerBit);
+    if (rounded == 0) [[unlikely]]  // carried out of the mantissa; past the largest exponent, the infinity
+        return Make(negative, exponent + 1, kIntegerBit);
     return Make(negative, exponent, rounded);
 }
 
@@ -117,8 +116,9 @@ constexpr Bits AddMagnitudes(bool negative, int ea, std::uint64_t ma, int eb, st
 constexpr Bits SubMagnitudes(bool negative, int ea, std::uint64_t ma, int eb, std::uint64_t mb)
 {
     U128 diff = High(ma) - Aligned(mb, ea - eb);
-    const std::uint64_t hi = Hi(diff);
-    const int lead = hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(Lo(diff));
+    // The high half is zero only for exponents one apart (equal ones leave
+    // ma - mb there), and then the difference is at least 2^63: 64 leading zeros.
+    const int lead = std::countl_zero(Hi(diff));
     diff <<= lead;
     return Round(negative, ea - lead, Hi(diff), Lo(diff));
 }
@@ -237,9 +237,7 @@ constexpr Bits Canonical(const Operand& x) { return Round(x.negative, x.exponent
             return kDefaultNan;
         return Infinity(ca.kind == K::Infinite ? ca.negative : cb.negative);
     }
-    if (ca.kind == K::Zero && cb.kind == K::Zero)
-        return Zero(ca.negative && cb.negative);
-    if (cb.kind == K::Zero)
+    if (cb.kind == K::Zero)  // two zeros took the first path
         return Canonical(ca);
     if (ca.kind == K::Zero)
         return Canonical(cb);
@@ -420,25 +418,16 @@ constexpr float ToFloat(Bits x)
         std::uint32_t sig = static_cast<std::uint32_t>(m >> 40);
         const std::uint64_t rest = m << 24;
         sig += (rest | (sig & 1)) > detail::kHalf ? 1 : 0;
-        // A carry to 2^24 moves into the exponent field by itself.
-        const std::uint32_t bits = (static_cast<std::uint32_t>(fe) << 23) + sig - 0x80'0000U;
-        if (bits >= 0x7F80'0000U)
-            return std::bit_cast<float>(sign | 0x7F80'0000U);
-        return std::bit_cast<float>(sign | bits);
+        // A carry to 2^24 moves into the exponent field by itself, from the
+        // largest exponent into the infinity.
+        return std::bit_cast<float>(sign | ((static_cast<std::uint32_t>(fe) << 23) + sig - 0x80'0000U));
     }
-    if (m == 0)
-        return std::bit_cast<float>(sign);
     const int shift = 40 + 1 - fe;  // at least 41
-    std::uint64_t sig = shift < 64 ? m >> shift : 0;
-    std::uint64_t rest;
-    if (shift < 64)
-        rest = m << (64 - shift);
-    else if (shift == 64)
-        rest = m;
-    else if (shift < 128)
-        rest = (m >> (shift - 64)) | ((m << (128 - shift)) != 0 ? 1 : 0);
-    else
-        rest = 1;
+    if (shift > 64)  // below half the smallest subnormal single (zero too)
+        return std::bit_cast<float>(sign);
+    const detail::U128 v = detail::High(m) >> shift;  // exact: 64 bits below m
+    std::uint64_t sig = detail::Hi(v);
+    const std::uint64_t rest = detail::Lo(v);
     sig += (rest | (sig & 1)) > detail::kHalf ? 1 : 0;
     return std::bit_cast<float>(sign | static_cast<std::uint32_t>(sig));
 }
@@ -472,12 +461,11 @@ constexpr Bits RoundToIntegral(Bits x)
 }
 
 // Rounds ties to even as llrint does; NaN, infinities and values outside the
-// 64-bit range give the x87's integer indefinite, INT64_MIN.
+// 64-bit range give the x87's integer indefinite, INT64_MIN (the first two by
+// their exponent field, the largest).
 constexpr std::int64_t ToInt64(Bits x)
 {
     const Bits r = RoundToIntegral(x);
-    if (IsNan(r) || IsInf(r))
-        return INT64_MIN;
     if (IsZero(r))
         return 0;
     const int e = detail::Exponent(r) - detail::kBias;

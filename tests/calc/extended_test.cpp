@@ -4,10 +4,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "calc/extended.h"
 #include "calc/powers.h"
@@ -97,6 +99,11 @@ TEST(ExtendedTest, StoreOverflowIsDecidedByTheRounding)
     EXPECT_GT((Extended(FLT_TRUE_MIN) * 1.5F).ToSingle(), 0.0F);
 }
 
+// Only what converts exactly: an unsigned 64-bit value may lie past the
+// signed range, and a double would be rounded twice.
+static_assert(!std::is_constructible_v<Extended, std::uint64_t>);
+static_assert(!std::is_constructible_v<Extended, double>);
+
 TEST(ExtendedTest, ConversionsAreExactAndBitsRoundTrip)
 {
     // clang-format off
@@ -112,6 +119,9 @@ TEST(ExtendedTest, ConversionsAreExactAndBitsRoundTrip)
         {"minus_one",      Extended(-1),                 {0x8000000000000000ULL, 0xBFFF}},
         {"int64_lowest",   Extended(std::numeric_limits<std::int64_t>::min()), {0x8000000000000000ULL, 0xC03E}},
         {"int64_largest",  Extended(std::numeric_limits<std::int64_t>::max()), {0xFFFFFFFFFFFFFFFEULL, 0x403D}},
+        {"uint32_largest", Extended(std::numeric_limits<std::uint32_t>::max()), {0xFFFFFFFF00000000ULL, 0x401E}},
+        {"int16_lowest",   Extended(std::numeric_limits<std::int16_t>::min()), {0x8000000000000000ULL, 0xC00E}},
+        {"uint16_largest", Extended(std::numeric_limits<std::uint16_t>::max()), {0xFFFF000000000000ULL, 0x400E}},
         {"single_4_8",     Extended(4.8F),               {0x99999A0000000000ULL, 0x4001}},
         {"single_denormal",Extended(FLT_TRUE_MIN),       {0x8000000000000000ULL, 0x3F6A}},
         {"single_largest", Extended(FLT_MAX),            {0xFFFFFF0000000000ULL, 0x407E}},
@@ -148,6 +158,10 @@ TEST(ExtendedTest, ComparisonsOfNanAndSignedZeros)
     EXPECT_TRUE(-Extended() <= Extended() && Extended() >= -Extended());
     EXPECT_TRUE(Extended(1) <= 1 && Extended(1) >= 1 && !(Extended(1) < 1) && !(Extended(1) > 1));
     EXPECT_TRUE((-Extended()).SignBit());
+    EXPECT_TRUE(Extended(-1).SignBit());
+    EXPECT_FALSE(Extended().SignBit());
+    EXPECT_FALSE(Extended(1).SignBit());  // an odd exponent field
+    EXPECT_FALSE(Extended::Infinity().SignBit());
     EXPECT_TRUE(Extended::Infinity().IsInf());
     EXPECT_FALSE(Extended::Infinity().IsFinite());
 }
