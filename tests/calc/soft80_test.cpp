@@ -10,6 +10,7 @@
 // A case that once differed stays in that table for good.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -317,6 +318,7 @@ const KnownResult kKnownResults[] = {
     {"add_tie_rounds_to_even_up",        Op::Add, {kTop | 1, kOne},      {kTop, kOne - 64},          {0x8000'0000'0000'0002ULL, 0x3FFF}},
     {"add_just_over_tie_rounds_up",      Op::Add, {kTop, kOne},          {kTop | 1, kOne - 64},      {0x8000'0000'0000'0001ULL, 0x3FFF}},
     {"add_65_apart_keeps_sticky",        Op::Add, {0xB427'AE79'69C0'EF27ULL, kOne + 37}, {0xDAF0'815E'1223'E12FULL, (kOne - 28) | kNeg}, {0xB427'AE79'69C0'EF27ULL, 0x4024}},
+    {"sub_65_apart_sticky_decides_tie", Op::Sub, {kTop, kOne},   {kTop | 1, kOne - 65},      {0xFFFF'FFFF'FFFF'FFFFULL, 0x3FFE}},
     {"add_130_apart_keeps_sticky",       Op::Add, {kTop, kOne},          {kOnes, (kOne - 130) | kNeg}, {0x8000'0000'0000'0000ULL, 0x3FFF}},
     {"add_carry_to_next_exponent",       Op::Add, {kOnes, kOne},         {kOnes, kOne},              {0xFFFF'FFFF'FFFF'FFFFULL, 0x4000}},
     {"add_overflow_to_infinity",         Op::Add, {kOnes, 0x7FFE},       {kOnes, 0x7FFE},            {0x8000'0000'0000'0000ULL, 0x7FFF}},
@@ -374,6 +376,16 @@ const KnownResult kKnownResults[] = {
     {"ilogb_largest_finite",             Op::Ilogb, {kOnes, 0x7FFE | kNeg}, {},                      {0x0000'0000'0000'3FFFULL, 0x0000}},
 };
 // clang-format on
+
+// The compiler evaluates these itself and rejects any shift past the width of
+// its operand, which a processor may carry out silently: operands 65, 100 and
+// 200 places apart, and products below the normal range.
+static_assert(Sub({kTop, kOne}, {kTop | 1, kOne - 65}) == Bits{kOnes, kOne - 1});
+static_assert(Sub({kTop, kOne}, {kOnes, kOne - 100}) == Bits{kTop, kOne});
+static_assert(Add({kTop, kOne}, {kOnes, (kOne - 200) | kNeg}) == Bits{kTop, kOne});
+static_assert(Mul({kOnes, 1}, {0xC000'0000'0000'0001ULL, kOne - 2}) == Bits{0x6000'0000'0000'0000ULL, 0});
+static_assert(Mul({kTop, 1}, {kTop, kOne - 200}) == Bits{0, 0});
+static_assert(std::bit_cast<std::uint32_t>(ToFloat({kTop | 1, kOne - 150})) == 1);
 
 TEST(Soft80KnownResultsTest, SoftwareGivesWhatTheX87Gave)
 {
