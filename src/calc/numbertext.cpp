@@ -1,5 +1,6 @@
 #include "calc/numbertext.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -36,13 +37,13 @@ std::string_view CharacterPrefix(std::string_view text, std::size_t count)
     return text.substr(0, end);
 }
 
-// A finite non-zero value rounded to 15 significant digits:
-// 0.d1d2...d(count) x 10^exponent, without trailing zeros.
+// A finite non-zero magnitude rounded to 15 significant digits:
+// 0.d1d2...d15 x 10^exponent, the digits d1...d15 as the integer q,
+// 10^14 <= q < 10^15.
 struct Rounded {
     bool negative;
     int exponent;
-    int count;
-    char digits[15];
+    std::uint64_t q;
 };
 
 constexpr char kDigitPairs[] =
@@ -70,10 +71,142 @@ void PutFifteenDigits(char* out, std::uint64_t q)
     PutFourDigits(out + 11, low % 10'000);
 }
 
+// How many of the eight bytes at the end of the word's memory are zero.
+std::size_t LastZeroBytes(std::uint64_t word)
+{
+    const int bits = std::endian::native == std::endian::little ? std::countl_zero(word) : std::countr_zero(word);
+    return static_cast<std::size_t>(bits / 8);
+}
+
+// The digits of q without its trailing zeros (d1 is never 0), at out, which
+// has room for 16.
+std::size_t PutDigits(char* out, std::uint64_t q)
+{
+    PutFifteenDigits(out, q);
+    // The last eight digits as one word, d15 in its top byte: the zero bytes
+    // of word ^ "00000000" at the top are the trailing zeros.
+    std::uint64_t tail;
+    std::memcpy(&tail, out + 7, sizeof tail);
+    tail ^= 0x3030303030303030ULL;
+    if (tail != 0)
+        return 15 - LastZeroBytes(tail);
+    std::uint64_t head;
+    std::memcpy(&head, out, sizeof head);
+    return 8 - LastZeroBytes(head ^ 0x3030303030303030ULL);
+}
+
+// A normal extended value without its sign: mantissa x 2^(exponent - 63),
+// bit 63 of the mantissa set.
+struct Normal {
+    std::uint64_t mantissa;
+    int exponent;
+};
+
+__extension__ typedef unsigned __int128 U128;
+
+constexpr std::uint64_t kHalf = 0x8000000000000000ULL;
+
+constexpr Normal NormalOf(Extended factor)
+{
+    const soft80::Bits bits = factor.ToBits();
+    return {bits.mantissa, (bits.signExponent & 0x7FFF) - 16383};
+}
+
+// The factors of ScaleByPowerOfTen taken apart.
+template<std::size_t N>
+constexpr std::array<Normal, N> NormalsOf(const Extended (&factors)[N])
+{
+    std::array<Normal, N> normals{};
+    for (std::size_t i = 0; i < N; ++i)
+        normals[i] = NormalOf(factors[i]);
+    return normals;
+}
+constexpr auto kSmallFactors = NormalsOf(kSmallPowers);
+constexpr auto kMediumFactors = NormalsOf(kMediumPowers);
+
+// x * factor as the extended multiply gives it where the product is normal:
+// the exact 128-bit product of the mantissas rounded once to 64 bits, ties to
+// even.
+[[gnu::always_inline]] inline Normal Multiply(Normal x, Normal factor)
+{
+    const U128 product = static_cast<U128>(x.mantissa) * factor.mantissa;
+    const bool top = (product >> 127) != 0;  // else bit 126 leads
+    const U128 aligned = top ? product : product << 1;
+    auto high = static_cast<std::uint64_t>(aligned >> 64);
+    const auto low = static_cast<std::uint64_t>(aligned);
+    int exponent = x.exponent + factor.exponent + (top ? 1 : 0);
+    high += low > kHalf - (high & 1) ? 1 : 0;  // above half, or half and odd
+    if (high == 0) {  // the carry made 2^64
+        high = kHalf;
+        ++exponent;
+    }
+    return {high, exponent};
+}
+
+// What RoundToInt64 gives for 1 <= x < 2^62: the nearest integer, ties to
+// even.
+std::uint64_t NearestInteger(Normal x)
+{
+    const int shift = 63 - x.exponent;  // 2..63
+    const std::uint64_t whole = x.mantissa >> shift;
+    const std::uint64_t rest = x.mantissa & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    return whole + (rest > half - (whole & 1) ? 1 : 0);
+}
+
+// The magnitude scaled by a power of ten and rounded to an integer.
+struct Scaled {
+    enum Outcome { Integer, TooLarge, Unhandled };  // TooLarge: 2^62 or more, beyond RoundToInt64
+    Outcome outcome;
+    std::uint64_t n;
+};
+
+// ScaleByPowerOfTen and RoundToInt64 themselves.
+class ExtendedScaling {
+public:
+    explicit ExtendedScaling(Extended magnitude) : magnitude_(magnitude) {}
+    Scaled operator()(int power) const
+    {
+        const Extended scaled = ScaleByPowerOfTen(magnitude_, power);
+        if (!(scaled < kTwoTo62))
+            return {Scaled::TooLarge, 0};
+        return {Scaled::Integer, static_cast<std::uint64_t>(scaled.RoundToInt64())};
+    }
+
+private:
+    Extended magnitude_;
+};
+
+// The same roundings in integer arithmetic for a normal magnitude, where
+// ScaleByPowerOfTen multiplies (power 0..511): a few cycles where the x87
+// or the software format costs a hundred.
+class IntegerScaling {
+public:
+    explicit IntegerScaling(Normal magnitude) : magnitude_(magnitude) {}
+    Scaled operator()(int power) const
+    {
+        if (static_cast<unsigned>(power) >= 512)
+            return {Scaled::Unhandled, 0};
+        Normal x = Multiply(magnitude_, kSmallFactors[static_cast<unsigned>(power) % 32]);
+        if (power >= 32)
+            x = Multiply(x, kMediumFactors[static_cast<unsigned>(power) / 32]);
+        if (x.exponent >= 62)
+            return {Scaled::TooLarge, 0};
+        if (x.exponent < 0)
+            return {Scaled::Unhandled, 0};
+        return {Scaled::Integer, NearestInteger(x)};
+    }
+
+private:
+    Normal magnitude_;
+};
+
 // The magnitude, whose binary exponent is binaryExponent, rounded to 15
 // digits: first to 18 by extended-precision scaling, ties to even, then half
-// up on the 16th digit; a carry out of the first digit leaves 1.
-void RoundMagnitude(Extended magnitude, int binaryExponent, Rounded& rounded)
+// up on the 16th digit; a carry out of the first digit leaves 1. False where
+// the scaling could not take a power.
+template<class Scaling>
+[[gnu::always_inline]] inline bool RoundMagnitude(const Scaling& scale, int binaryExponent, Rounded& rounded)
 {
     // floor(log10(2^e)) + 1: the scaled value then lies in [10^17, 2 * 10^18),
     // so at most one step up follows.
@@ -81,12 +214,14 @@ void RoundMagnitude(Extended magnitude, int binaryExponent, Rounded& rounded)
                    + 1;
     std::uint64_t n = kTen17;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
-        if (!(scaled < kTwoTo62)) {
+        const Scaled scaled = scale(18 - exponent);
+        if (scaled.outcome == Scaled::Unhandled)
+            return false;
+        if (scaled.outcome == Scaled::TooLarge) {
             ++exponent;  // not reached: the estimate is never that far off
             continue;
         }
-        n = static_cast<std::uint64_t>(scaled.RoundToInt64());
+        n = scaled.n;
         if (n >= kTen18)
             ++exponent;
         else if (n < kTen17)
@@ -100,14 +235,17 @@ void RoundMagnitude(Extended magnitude, int binaryExponent, Rounded& rounded)
         ++exponent;
     }
     rounded.exponent = exponent;
-    PutFifteenDigits(rounded.digits, q);
-    rounded.count = 15;
-    while (rounded.digits[rounded.count - 1] == '0')  // d1 is never 0
-        --rounded.count;
+    rounded.q = q;
+    return true;
+}
+
+[[gnu::noinline]] void RoundByScaling(Extended magnitude, int binaryExponent, Rounded& rounded)
+{
+    RoundMagnitude(ExtendedScaling(magnitude), binaryExponent, rounded);
 }
 
 // Zero, Infinite, NotANumber, or Finite with `rounded` filled.
-DecimalDigits::Kind Round(Extended value, Rounded& rounded)
+DecimalDigits::Kind Round(Extended value, bool shortcut, Rounded& rounded)
 {
     if (value.IsNan())
         return DecimalDigits::Kind::NotANumber;
@@ -116,11 +254,19 @@ DecimalDigits::Kind Round(Extended value, Rounded& rounded)
     rounded.negative = value < 0;
     if (value.IsInf())
         return DecimalDigits::Kind::Infinite;
-    RoundMagnitude(value.Abs(), value.Ilogb(), rounded);
+    const soft80::Bits bits = value.ToBits();
+    const int biased = bits.signExponent & 0x7FFF;
+    // Subnormal (and unnormal) extended values take the extended way.
+    const bool normal = biased != 0 && (bits.mantissa & kHalf) != 0;
+    const int binaryExponent = value.Ilogb();
+    if (!shortcut || !normal
+        || !RoundMagnitude(IntegerScaling({bits.mantissa, biased - 16383}), binaryExponent, rounded))
+        RoundByScaling(value.Abs(), binaryExponent, rounded);
     return DecimalDigits::Kind::Finite;
 }
 
-// The same for a single, whose binary exponent its own bits give.
+// The same for a single, whose binary exponent its own bits give; every
+// single is a normal extended value.
 DecimalDigits::Kind Round(float value, Rounded& rounded)
 {
     const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -132,7 +278,10 @@ DecimalDigits::Kind Round(float value, Rounded& rounded)
     if (biased == 0 && mantissa == 0)
         return DecimalDigits::Kind::Zero;
     const int binaryExponent = biased != 0 ? biased - 127 : (31 - std::countl_zero(mantissa)) - 149;
-    RoundMagnitude(Extended(value < 0 ? -value : value), binaryExponent, rounded);
+    const std::uint64_t significand = biased != 0 ? mantissa | 0x800000U : mantissa;
+    const Normal normal{significand << std::countl_zero(significand), binaryExponent};
+    if (!RoundMagnitude(IntegerScaling(normal), binaryExponent, rounded))
+        RoundByScaling(Extended(value < 0 ? -value : value), binaryExponent, rounded);
     return DecimalDigits::Kind::Finite;
 }
 
@@ -217,33 +366,43 @@ DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
     return separator;
 }
 
-DecimalDigits Decompose(Extended value)
+namespace {
+
+DecimalDigits DecomposeWith(Extended value, bool shortcut)
 {
     DecimalDigits d;
     Rounded rounded;
-    d.kind = Round(value, rounded);
+    d.kind = Round(value, shortcut, rounded);
     if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
         return d;
     d.negative = rounded.negative;
     if (d.kind == DecimalDigits::Kind::Finite) {
-        d.digits.assign(rounded.digits, static_cast<std::size_t>(rounded.count));
+        char digits[16];
+        d.digits.assign(digits, PutDigits(digits, rounded.q));
         d.exponent = rounded.exponent;
     }
     return d;
 }
 
+}  // namespace
+
+DecimalDigits Decompose(Extended value) { return DecomposeWith(value, true); }
+
+DecimalDigits DecomposeByScaling(Extended value) { return DecomposeWith(value, false); }
+
 std::string GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
 {
     Rounded rounded;
-    switch (Round(value, rounded)) {
+    switch (Round(value, true, rounded)) {
     case DecimalDigits::Kind::Zero: return "0";
     case DecimalDigits::Kind::Infinite: return "INF";
     case DecimalDigits::Kind::NotANumber: return "NAN";
     case DecimalDigits::Kind::Finite: break;
     }
+    char digits[16];
+    const std::size_t count = PutDigits(digits, rounded.q);
     TextBuffer text;
-    PutGeneral(text, rounded.negative, {rounded.digits, static_cast<std::size_t>(rounded.count)},
-               rounded.exponent, separator.view(), notation);
+    PutGeneral(text, rounded.negative, {digits, count}, rounded.exponent, separator.view(), notation);
     return std::string(text.view());
 }
 
@@ -269,7 +428,22 @@ std::string ShortText(float value, const DecimalSeparator& separator)
     case DecimalDigits::Kind::NotANumber: return "NAN";
     case DecimalDigits::Kind::Finite: break;
     }
-    const std::string_view digits(rounded.digits, static_cast<std::size_t>(rounded.count));
+    // Both forms below end within the first six digits of the general text,
+    // or before its end: d1...d6, with the zeros after the last digit that is
+    // not zero dropped when d7...d15 are all zero, give the same cut texts as
+    // all the digits. Two more '0's make a word of eight.
+    const auto six = static_cast<std::uint32_t>(rounded.q / 1'000'000'000);
+    char leading[8];
+    std::memcpy(leading, kDigitPairs + 2 * (six / 10'000), 2);
+    PutFourDigits(leading + 2, six % 10'000);
+    leading[6] = leading[7] = '0';
+    std::size_t count = 6;
+    if (rounded.q % 1'000'000'000 == 0) {
+        std::uint64_t word;
+        std::memcpy(&word, leading, sizeof word);
+        count = 8 - LastZeroBytes(word ^ 0x3030303030303030ULL);
+    }
+    const std::string_view digits(leading, count);
     const int integerWidth = (rounded.negative ? 1 : 0) + (rounded.exponent > 0 ? rounded.exponent : 1);
     TextBuffer text;
     if (Fixed(rounded.exponent) && integerWidth <= 6) {
@@ -283,11 +457,15 @@ std::string ShortText(float value, const DecimalSeparator& separator)
         text.Put('-');
     PutScientificMantissa(text, digits, separator.view());
     // d1 is never 0, so dropping zeros stops at the separator or before it.
-    std::string cut(CharacterPrefix(text.view(), 8 - exponent.view().size()));
-    cut.erase(cut.find_last_not_of('0') + 1);
+    std::string_view cut = CharacterPrefix(text.view(), 8 - exponent.view().size());
+    while (!cut.empty() && cut.back() == '0')
+        cut.remove_suffix(1);
     if (cut.ends_with(separator.view()))
-        cut.resize(cut.size() - separator.view().size());
-    return cut.append(exponent.view());
+        cut.remove_suffix(separator.view().size());
+    TextBuffer shown;
+    shown.Put(cut);
+    shown.Put(exponent.view());
+    return std::string(shown.view());
 }
 
 std::string IntegerText(long long value)

@@ -40,6 +40,10 @@ struct DecimalDigits {
 };
 
 DecimalDigits Decompose(Extended value);
+// The same digits by the extended-precision scaling alone, which defines
+// them: the texts take a shortcut in integer arithmetic where it gives the
+// same roundings, and the tests hold the two together.
+DecimalDigits DecomposeByScaling(Extended value);
 
 // General: fixed where DecimalDigits::fixed() holds, else scientific.
 // Scientific: the scientific form at every magnitude, for a narrow place
