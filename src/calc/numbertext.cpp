@@ -1,5 +1,6 @@
 #include "calc/numbertext.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -24,17 +25,6 @@ std::size_t CharacterCount(std::string_view text)
     for (char c : text)
         count += IsContinuationByte(c) ? 0 : 1;
     return count;
-}
-
-// The first `count` characters; a separator may take more than one byte.
-std::string_view CharacterPrefix(std::string_view text, std::size_t count)
-{
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < text.size(); ++end) {
-        if (!IsContinuationByte(text[end]) && seen++ == count)
-            break;
-    }
-    return text.substr(0, end);
 }
 
 // A finite non-zero magnitude rounded to 15 significant digits:
@@ -71,11 +61,18 @@ void PutFifteenDigits(char* out, std::uint64_t q)
     PutFourDigits(out + 11, low % 10'000);
 }
 
-// How many of the eight bytes at the end of the word's memory are zero.
-std::size_t LastZeroBytes(std::uint64_t word)
+// How many of digits[0..count), count 1..8, run up to the last that is not
+// '0' (0 when all are): the eight bytes as one word, in which
+// word ^ "00000000" has zero bytes for the '0's.
+std::size_t Significant(const char* digits, std::size_t count)
 {
-    const int bits = std::endian::native == std::endian::little ? std::countl_zero(word) : std::countr_zero(word);
-    return static_cast<std::size_t>(bits / 8);
+    std::uint64_t word;
+    std::memcpy(&word, digits, sizeof word);
+    word ^= 0x3030303030303030ULL;
+    const auto drop = static_cast<int>(8 * (8 - count));  // the bytes from digits[count] on
+    const int zeroBits = std::endian::native == std::endian::little ? std::countl_zero(word << drop)
+                                                                    : std::countr_zero(word >> drop);
+    return count - static_cast<std::size_t>(zeroBits / 8);
 }
 
 // The digits of q without its trailing zeros (d1 is never 0), at out, which
@@ -83,17 +80,14 @@ std::size_t LastZeroBytes(std::uint64_t word)
 std::size_t PutDigits(char* out, std::uint64_t q)
 {
     PutFifteenDigits(out, q);
-    // The last eight digits as one word, d15 in its top byte: the zero bytes
-    // of word ^ "00000000" at the top are the trailing zeros.
-    std::uint64_t tail;
-    std::memcpy(&tail, out + 7, sizeof tail);
-    tail ^= 0x3030303030303030ULL;
-    if (tail != 0)
-        return 15 - LastZeroBytes(tail);
-    std::uint64_t head;
-    std::memcpy(&head, out, sizeof head);
-    return 8 - LastZeroBytes(head ^ 0x3030303030303030ULL);
+    const std::size_t tail = Significant(out + 7, 8);  // d8...d15; d8 may be 0
+    return tail != 0 ? 7 + tail : Significant(out, 7);
 }
+
+// A string of 15 bytes in its own buffer, for a text of up to 15 to be
+// written into and then cut: a constant copy and no call, and no copy of
+// bytes that were just stored in small pieces (which waits for the stores).
+std::string FifteenBytes() { return std::string("000000000000000", 15); }
 
 // A normal extended value without its sign: mantissa x 2^(exponent - 63),
 // bit 63 of the mantissa set.
@@ -357,8 +351,10 @@ void PutGeneral(TextBuffer& text, bool negative, std::string_view digits, int ex
 DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
 {
     DecimalSeparator separator;
+    // A digit would make the texts unreadable (and the short texts drop
+    // zeros up to the separator).
     if (utf8.empty() || utf8.size() > sizeof separator.bytes_ || CharacterCount(utf8) != 1
-        || IsContinuationByte(utf8[0]))
+        || IsContinuationByte(utf8[0]) || (utf8[0] >= '0' && utf8[0] <= '9'))
         return separator;
     for (std::size_t i = 0; i < utf8.size(); ++i)
         separator.bytes_[i] = utf8[i];
@@ -419,6 +415,97 @@ std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separato
     return std::string(text.view());
 }
 
+namespace {
+
+// The six leading digits of a rounded value, '0's after them, and whether a
+// digit after them is not zero.
+struct LeadingDigits {
+    char digits[8];
+    bool more;
+};
+
+// The short text of the fixed form: the general text cut to six characters,
+// the separator one of them.
+std::string ShortFixedText(const LeadingDigits& leading, std::size_t sign, int exponent,
+                           std::string_view point)
+{
+    std::string text = FifteenBytes();
+    char* out = text.data();
+    out[0] = '-';
+    std::size_t size = sign;
+    const std::size_t digits = leading.more ? 7 : Significant(leading.digits, 6);
+    // Every copy takes four bytes, and none reaches past the fifteen.
+    if (exponent <= 0) {
+        const auto zeros = static_cast<std::size_t>(-exponent);  // 0..3
+        out[size] = '0';
+        std::memcpy(out + size + 1, point.data(), 4);
+        size += 1 + point.size();
+        std::memset(out + size, '0', 3);  // over the separator's unused bytes
+        size += zeros;
+        std::memcpy(out + size, leading.digits, 4);
+        size += std::min(digits, 4 - sign - zeros);
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent);  // 1..6 - sign
+        std::memcpy(out + size, leading.digits, 8);  // past the last digit, '0's pad
+        size += whole;
+        if (digits > whole && sign + whole < 6) {
+            std::memcpy(out + size, point.data(), 4);
+            size += point.size();
+            std::memcpy(out + size, leading.digits + whole, 4);
+            size += std::min(digits, 5 - sign) - whole;
+        }
+    }
+    text.resize(size);
+    return text;
+}
+
+// The scientific form: its mantissa cut to the eight characters less the
+// exponent's, without the zeros at its end, the separator with the last of
+// them. The exponent of a single has at most two digits.
+std::string ShortScientificText(const LeadingDigits& leading, std::size_t sign, int exponent,
+                                std::string_view point)
+{
+    const int power = exponent - 1;
+    const auto magnitude = static_cast<std::size_t>(power < 0 ? -power : power);
+    char exponentText[4] = {'E', '-'};
+    const std::size_t digitsAt = power < 0 ? 2 : 1;
+    std::memcpy(exponentText + digitsAt, kDigitPairs + 2 * magnitude + (magnitude < 10 ? 1 : 0), 2);
+    const std::size_t exponentSize = digitsAt + (magnitude < 10 ? 1 : 2);
+    const std::size_t shown = Significant(leading.digits, 7 - exponentSize - sign);
+
+    std::string text = FifteenBytes();
+    char* out = text.data();
+    out[0] = '-';
+    std::size_t size = sign;
+    out[size] = leading.digits[0];
+    size += 1;
+    if (shown > 1) {
+        std::memcpy(out + size, point.data(), 4);
+        size += point.size();
+        std::memcpy(out + size, leading.digits + 1, 4);
+        size += shown - 1;
+    }
+    std::memcpy(out + size, exponentText, 4);
+    size += exponentSize;
+    text.resize(size);
+    return text;
+}
+
+std::string ShortIntegerText(long long value)
+{
+    std::string text = FifteenBytes();
+    text.resize(static_cast<std::size_t>(std::to_chars(text.data(), text.data() + 15, value).ptr - text.data()));
+    return text;
+}
+
+std::string LongIntegerText(long long value)
+{
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+}  // namespace
+
 std::string ShortText(float value, const DecimalSeparator& separator)
 {
     Rounded rounded;
@@ -428,51 +515,26 @@ std::string ShortText(float value, const DecimalSeparator& separator)
     case DecimalDigits::Kind::NotANumber: return "NAN";
     case DecimalDigits::Kind::Finite: break;
     }
-    // Both forms below end within the first six digits of the general text,
-    // or before its end: d1...d6, with the zeros after the last digit that is
-    // not zero dropped when d7...d15 are all zero, give the same cut texts as
-    // all the digits. Two more '0's make a word of eight.
+    // Either form ends within d1...d6, so the six and whether a digit after
+    // them is not zero stand for all fifteen.
     const auto six = static_cast<std::uint32_t>(rounded.q / 1'000'000'000);
-    char leading[8];
-    std::memcpy(leading, kDigitPairs + 2 * (six / 10'000), 2);
-    PutFourDigits(leading + 2, six % 10'000);
-    leading[6] = leading[7] = '0';
-    std::size_t count = 6;
-    if (rounded.q % 1'000'000'000 == 0) {
-        std::uint64_t word;
-        std::memcpy(&word, leading, sizeof word);
-        count = 8 - LastZeroBytes(word ^ 0x3030303030303030ULL);
-    }
-    const std::string_view digits(leading, count);
-    const int integerWidth = (rounded.negative ? 1 : 0) + (rounded.exponent > 0 ? rounded.exponent : 1);
-    TextBuffer text;
-    if (Fixed(rounded.exponent) && integerWidth <= 6) {
-        PutGeneral(text, rounded.negative, digits, rounded.exponent, separator.view(), Notation::General);
-        return std::string(CharacterPrefix(text.view(), 6));
-    }
-
-    TextBuffer exponent;
-    exponent.PutExponent(rounded.exponent - 1);
-    if (rounded.negative)
-        text.Put('-');
-    PutScientificMantissa(text, digits, separator.view());
-    // d1 is never 0, so dropping zeros stops at the separator or before it.
-    std::string_view cut = CharacterPrefix(text.view(), 8 - exponent.view().size());
-    while (!cut.empty() && cut.back() == '0')
-        cut.remove_suffix(1);
-    if (cut.ends_with(separator.view()))
-        cut.remove_suffix(separator.view().size());
-    TextBuffer shown;
-    shown.Put(cut);
-    shown.Put(exponent.view());
-    return std::string(shown.view());
+    LeadingDigits leading;
+    std::memcpy(leading.digits, kDigitPairs + 2 * (six / 10'000), 2);
+    PutFourDigits(leading.digits + 2, six % 10'000);
+    leading.digits[6] = leading.digits[7] = '0';
+    leading.more = rounded.q % 1'000'000'000 != 0;
+    const std::size_t sign = rounded.negative ? 1 : 0;
+    const int exponent = rounded.exponent;
+    if (Fixed(exponent) && sign + static_cast<std::size_t>(exponent > 0 ? exponent : 1) <= 6)
+        return ShortFixedText(leading, sign, exponent, separator.view());
+    return ShortScientificText(leading, sign, exponent, separator.view());
 }
 
 std::string IntegerText(long long value)
 {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    if (value > -100'000'000'000'000LL && value < 1'000'000'000'000'000LL)  // up to 15 characters
+        return ShortIntegerText(value);
+    return LongIntegerText(value);
 }
 
 }  // namespace vantimo

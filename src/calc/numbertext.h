@@ -17,7 +17,8 @@ namespace vantimo {
 class DecimalSeparator {
 public:
     DecimalSeparator() = default;  // "."
-    // The setting when it is exactly one character, otherwise ".".
+    // The setting when it is exactly one character and not a digit,
+    // otherwise ".".
     static DecimalSeparator FromSetting(std::string_view utf8);
     std::string_view view() const { return {bytes_, size_}; }
     friend bool operator==(const DecimalSeparator&, const DecimalSeparator&) = default;
