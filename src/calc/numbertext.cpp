@@ -27,61 +27,85 @@ std::size_t CharacterCount(std::string_view text)
     return count;
 }
 
-// A finite non-zero magnitude rounded to 15 significant digits:
-// 0.d1d2...d15 x 10^exponent, the digits d1...d15 as the integer q,
-// 10^14 <= q < 10^15.
+// A finite non-zero magnitude rounded to 18 significant digits by scaling:
+// n x 10^(exponent - 18), 10^17 <= n < 10^18. Its 15 digits, half up on the
+// 16th, are the first 15 of n + 500.
 struct Rounded {
     bool negative;
+    int exponent;
+    std::uint64_t n;
+};
+
+constexpr std::uint64_t kHalfUp = 500;
+
+// 0.d1...d15 x 10^exponent: d1...d15 as the integer q, 10^14 <= q < 10^15;
+// a carry out of the first digit leaves 1.
+struct Fifteen {
     int exponent;
     std::uint64_t q;
 };
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Four decimal digits of value < 10000 at out.
-void PutFourDigits(char* out, std::uint32_t value)
+Fifteen FifteenOf(const Rounded& rounded)
 {
-    std::memcpy(out, kDigitPairs + 2 * (value / 100), 2);
-    std::memcpy(out + 2, kDigitPairs + 2 * (value % 100), 2);
+    const std::uint64_t q = (rounded.n + kHalfUp) / 1000;
+    if (q == kTen15)
+        return {rounded.exponent + 1, q / 10};
+    return {rounded.exponent, q};
 }
 
-// The 15 digits of 10^14 <= q < 10^15, in groups that do not wait for one
-// another.
-void PutFifteenDigits(char* out, std::uint64_t q)
+// Digits are kept as the bytes of a word, the first in its lowest byte, as
+// memory holds them on the processors the program is built for.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::uint64_t kZeroBytes = 0x3030303030303030ULL;  // "00000000"
+
+// The eight decimal digits of value < 10^8, in lanes that do not wait for one
+// another: two of four digits, four of two, eight of one. Each division is a
+// multiply that is exact for the lane's range.
+std::uint64_t EightDigits(std::uint32_t value)
 {
-    const auto high = static_cast<std::uint32_t>(q / 100'000'000);  // 7 digits
-    const auto low = static_cast<std::uint32_t>(q % 100'000'000);
-    out[0] = static_cast<char>('0' + high / 1'000'000);
-    std::memcpy(out + 1, kDigitPairs + 2 * (high / 10'000 % 100), 2);
-    PutFourDigits(out + 3, high % 10'000);
-    PutFourDigits(out + 7, low / 10'000);
-    PutFourDigits(out + 11, low % 10'000);
+    const std::uint64_t fours = value / 10'000 | std::uint64_t{value % 10'000} << 32;
+    const std::uint64_t hundreds = (fours * 5243 >> 19) & 0x0000007F0000007FULL;  // lane / 100
+    const std::uint64_t twos = hundreds | (fours - hundreds * 100) << 16;
+    const std::uint64_t tens = (twos * 103 >> 10) & 0x000F000F000F000FULL;  // lane / 10
+    return (tens | (twos - tens * 10) << 8) | kZeroBytes;
 }
 
-// How many of digits[0..count), count 1..8, run up to the last that is not
-// '0' (0 when all are): the eight bytes as one word, in which
-// word ^ "00000000" has zero bytes for the '0's.
-std::size_t Significant(const char* digits, std::size_t count)
+// Two decimal digits as the two bytes of a word, for each value below 100.
+constexpr auto kDigitPairs = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (unsigned i = 0; i < 100; ++i)
+        pairs[i] = static_cast<std::uint16_t>((0x30 | i / 10) | (0x30 | i % 10) << 8);
+    return pairs;
+}();
+
+// The six digits of 10^5 <= value < 10^6, then two '0's: three pairs from the
+// table, which do not wait for one another.
+std::uint64_t SixDigits(std::uint32_t value)
 {
-    std::uint64_t word;
-    std::memcpy(&word, digits, sizeof word);
-    word ^= 0x3030303030303030ULL;
-    const auto drop = static_cast<int>(8 * (8 - count));  // the bytes from digits[count] on
-    const int zeroBits = std::endian::native == std::endian::little ? std::countl_zero(word << drop)
-                                                                    : std::countr_zero(word >> drop);
-    return count - static_cast<std::size_t>(zeroBits / 8);
+    return kDigitPairs[value / 10'000] | std::uint64_t{kDigitPairs[value / 100 % 100]} << 16
+           | std::uint64_t{kDigitPairs[value % 100]} << 32 | kZeroBytes << 48;
 }
 
-// The digits of q without its trailing zeros (d1 is never 0), at out, which
-// has room for 16.
+// How many of the first `count` (1..8) digits of the word run up to the last
+// one that is not '0'; 0 for eight '0's. The first digit is not '0' where
+// count < 8.
+std::size_t Significant(std::uint64_t digits, std::size_t count)
+{
+    const std::uint64_t values = (digits ^ kZeroBytes) << (8 * (8 - count));  // the rest shifted out
+    return count - static_cast<std::size_t>(std::countl_zero(values) / 8);
+}
+
+// The digits of 10^14 <= q < 10^15 at out (16 bytes, a '0' last) and how many
+// there are without the trailing zeros.
 std::size_t PutDigits(char* out, std::uint64_t q)
 {
-    PutFifteenDigits(out, q);
-    const std::size_t tail = Significant(out + 7, 8);  // d8...d15; d8 may be 0
-    return tail != 0 ? 7 + tail : Significant(out, 7);
+    const std::uint64_t head = EightDigits(static_cast<std::uint32_t>(q / 10'000'000));
+    const std::uint64_t tail = EightDigits(static_cast<std::uint32_t>(q % 10'000'000 * 10));
+    std::memcpy(out, &head, sizeof head);
+    std::memcpy(out + 8, &tail, sizeof tail);
+    const std::size_t more = Significant(tail, 8);
+    return more != 0 ? 8 + more : Significant(head, 8);
 }
 
 // A string of 15 bytes in its own buffer, for a text of up to 15 to be
@@ -195,10 +219,9 @@ private:
     Normal magnitude_;
 };
 
-// The magnitude, whose binary exponent is binaryExponent, rounded to 15
-// digits: first to 18 by extended-precision scaling, ties to even, then half
-// up on the 16th digit; a carry out of the first digit leaves 1. False where
-// the scaling could not take a power.
+// The magnitude, whose binary exponent is binaryExponent, rounded to 18
+// digits by extended-precision scaling, ties to even. False where the scaling
+// could not take a power.
 template<class Scaling>
 [[gnu::always_inline]] inline bool RoundMagnitude(const Scaling& scale, int binaryExponent, Rounded& rounded)
 {
@@ -223,13 +246,8 @@ template<class Scaling>
         else
             break;
     }
-    std::uint64_t q = n / 1000 + (n % 1000 >= 500 ? 1 : 0);
-    if (q == kTen15) {
-        q /= 10;
-        ++exponent;
-    }
     rounded.exponent = exponent;
-    rounded.q = q;
+    rounded.n = n;
     return true;
 }
 
@@ -373,9 +391,10 @@ DecimalDigits DecomposeWith(Extended value, bool shortcut)
         return d;
     d.negative = rounded.negative;
     if (d.kind == DecimalDigits::Kind::Finite) {
+        const Fifteen fifteen = FifteenOf(rounded);
         char digits[16];
-        d.digits.assign(digits, PutDigits(digits, rounded.q));
-        d.exponent = rounded.exponent;
+        d.digits.assign(digits, PutDigits(digits, fifteen.q));
+        d.exponent = fifteen.exponent;
     }
     return d;
 }
@@ -395,10 +414,11 @@ std::string GeneralText(Extended value, const DecimalSeparator& separator, Notat
     case DecimalDigits::Kind::NotANumber: return "NAN";
     case DecimalDigits::Kind::Finite: break;
     }
+    const Fifteen fifteen = FifteenOf(rounded);
     char digits[16];
-    const std::size_t count = PutDigits(digits, rounded.q);
+    const std::size_t count = PutDigits(digits, fifteen.q);
     TextBuffer text;
-    PutGeneral(text, rounded.negative, {digits, count}, rounded.exponent, separator.view(), notation);
+    PutGeneral(text, rounded.negative, {digits, count}, fifteen.exponent, separator.view(), notation);
     return std::string(text.view());
 }
 
@@ -417,12 +437,19 @@ std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separato
 
 namespace {
 
-// The six leading digits of a rounded value, '0's after them, and whether a
-// digit after them is not zero.
+// The six leading digits of a rounded value and two '0's, and whether a
+// digit after the six is not zero.
 struct LeadingDigits {
-    char digits[8];
+    std::uint64_t digits;
     bool more;
 };
+
+// Four bytes of the word from byte `from` at out.
+void PutFour(char* out, std::uint64_t word, std::size_t from)
+{
+    const auto four = static_cast<std::uint32_t>(word >> (8 * from));
+    std::memcpy(out, &four, sizeof four);
+}
 
 // The short text of the fixed form: the general text cut to six characters,
 // the separator one of them.
@@ -442,16 +469,16 @@ std::string ShortFixedText(const LeadingDigits& leading, std::size_t sign, int e
         size += 1 + point.size();
         std::memset(out + size, '0', 3);  // over the separator's unused bytes
         size += zeros;
-        std::memcpy(out + size, leading.digits, 4);
+        PutFour(out + size, leading.digits, 0);
         size += std::min(digits, 4 - sign - zeros);
     } else {
         const auto whole = static_cast<std::size_t>(exponent);  // 1..6 - sign
-        std::memcpy(out + size, leading.digits, 8);  // past the last digit, '0's pad
+        std::memcpy(out + size, &leading.digits, 8);  // past the last digit, '0's pad
         size += whole;
         if (digits > whole && sign + whole < 6) {
             std::memcpy(out + size, point.data(), 4);
             size += point.size();
-            std::memcpy(out + size, leading.digits + whole, 4);
+            PutFour(out + size, leading.digits, whole);
             size += std::min(digits, 5 - sign) - whole;
         }
     }
@@ -466,26 +493,27 @@ std::string ShortScientificText(const LeadingDigits& leading, std::size_t sign, 
                                 std::string_view point)
 {
     const int power = exponent - 1;
-    const auto magnitude = static_cast<std::size_t>(power < 0 ? -power : power);
-    char exponentText[4] = {'E', '-'};
+    const auto magnitude = static_cast<std::uint32_t>(power < 0 ? -power : power);
+    const std::uint32_t tens = magnitude / 10, ones = magnitude % 10;
     const std::size_t digitsAt = power < 0 ? 2 : 1;
-    std::memcpy(exponentText + digitsAt, kDigitPairs + 2 * magnitude + (magnitude < 10 ? 1 : 0), 2);
-    const std::size_t exponentSize = digitsAt + (magnitude < 10 ? 1 : 2);
+    const std::uint32_t exponentDigits = tens != 0 ? (0x30 | tens) | (0x30 | ones) << 8 : 0x30 | ones;
+    const std::uint32_t exponentText = 'E' | (power < 0 ? '-' << 8 : 0) | exponentDigits << (8 * digitsAt);
+    const std::size_t exponentSize = digitsAt + (tens != 0 ? 2 : 1);
     const std::size_t shown = Significant(leading.digits, 7 - exponentSize - sign);
 
     std::string text = FifteenBytes();
     char* out = text.data();
     out[0] = '-';
     std::size_t size = sign;
-    out[size] = leading.digits[0];
+    out[size] = static_cast<char>(leading.digits);
     size += 1;
     if (shown > 1) {
         std::memcpy(out + size, point.data(), 4);
         size += point.size();
-        std::memcpy(out + size, leading.digits + 1, 4);
+        PutFour(out + size, leading.digits, 1);
         size += shown - 1;
     }
-    std::memcpy(out + size, exponentText, 4);
+    std::memcpy(out + size, &exponentText, 4);
     size += exponentSize;
     text.resize(size);
     return text;
@@ -516,15 +544,19 @@ std::string ShortText(float value, const DecimalSeparator& separator)
     case DecimalDigits::Kind::Finite: break;
     }
     // Either form ends within d1...d6, so the six and whether a digit after
-    // them is not zero stand for all fifteen.
-    const auto six = static_cast<std::uint32_t>(rounded.q / 1'000'000'000);
-    LeadingDigits leading;
-    std::memcpy(leading.digits, kDigitPairs + 2 * (six / 10'000), 2);
-    PutFourDigits(leading.digits + 2, six % 10'000);
-    leading.digits[6] = leading.digits[7] = '0';
-    leading.more = rounded.q % 1'000'000'000 != 0;
+    // them is not zero stand for all fifteen: the first six digits of
+    // n + 500 and whether d7...d15 of it are not all zero.
+    const std::uint64_t halfUp = rounded.n + kHalfUp;
+    auto six = static_cast<std::uint32_t>(halfUp / 1'000'000'000'000);
+    bool more = halfUp % 1'000'000'000'000 >= 1000;
+    int exponent = rounded.exponent;
+    if (six == 1'000'000) {  // the carry
+        six = 100'000;
+        more = false;
+        ++exponent;
+    }
+    const LeadingDigits leading{SixDigits(six), more};
     const std::size_t sign = rounded.negative ? 1 : 0;
-    const int exponent = rounded.exponent;
     if (Fixed(exponent) && sign + static_cast<std::size_t>(exponent > 0 ? exponent : 1) <= 6)
         return ShortFixedText(leading, sign, exponent, separator.view());
     return ShortScientificText(leading, sign, exponent, separator.view());
