@@ -148,11 +148,12 @@ constexpr auto kMediumFactors = NormalsOf(kMediumPowers);
 [[gnu::always_inline]] inline Normal Multiply(Normal x, Normal factor)
 {
     const U128 product = static_cast<U128>(x.mantissa) * factor.mantissa;
-    const bool top = (product >> 127) != 0;  // else bit 126 leads
-    const U128 aligned = top ? product : product << 1;
-    auto high = static_cast<std::uint64_t>(aligned >> 64);
-    const auto low = static_cast<std::uint64_t>(aligned);
-    int exponent = x.exponent + factor.exponent + (top ? 1 : 0);
+    auto high = static_cast<std::uint64_t>(product >> 64);
+    auto low = static_cast<std::uint64_t>(product);
+    const auto shift = static_cast<unsigned>(~high >> 63);  // 1 where bit 126 leads
+    high = high << shift | (low >> 63 & shift);
+    low <<= shift;
+    int exponent = x.exponent + factor.exponent + 1 - static_cast<int>(shift);
     high += low > kHalf - (high & 1) ? 1 : 0;  // above half, or half and odd
     if (high == 0) {  // the carry made 2^64
         high = kHalf;
@@ -201,7 +202,7 @@ private:
 class IntegerScaling {
 public:
     explicit IntegerScaling(Normal magnitude) : magnitude_(magnitude) {}
-    Scaled operator()(int power) const
+    [[gnu::always_inline]] Scaled operator()(int power) const
     {
         if (static_cast<unsigned>(power) >= 512)
             return {Scaled::Unhandled, 0};
@@ -519,6 +520,19 @@ std::string ShortScientificText(const LeadingDigits& leading, std::size_t sign, 
     return text;
 }
 
+// 0 <= value < 10^4: four digits with the leading zeros from the table, the
+// ones that count shifted down.
+std::string SmallIntegerText(std::uint32_t value)
+{
+    const std::uint32_t four = kDigitPairs[value / 100] | std::uint32_t{kDigitPairs[value % 100]} << 16;
+    const std::size_t size = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    const std::uint32_t digits = four >> (8 * (4 - size));
+    std::string text = FifteenBytes();
+    std::memcpy(text.data(), &digits, sizeof digits);
+    text.resize(size);
+    return text;
+}
+
 std::string ShortIntegerText(long long value)
 {
     std::string text = FifteenBytes();
@@ -564,6 +578,8 @@ std::string ShortText(float value, const DecimalSeparator& separator)
 
 std::string IntegerText(long long value)
 {
+    if (value >= 0 && value < 10'000)
+        return SmallIntegerText(static_cast<std::uint32_t>(value));
     if (value > -100'000'000'000'000LL && value < 1'000'000'000'000'000LL)  // up to 15 characters
         return ShortIntegerText(value);
     return LongIntegerText(value);

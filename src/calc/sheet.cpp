@@ -11,6 +11,13 @@ Extended R1Value(std::uint8_t entry, float decade) { return Extended(entry) * de
 
 std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator)
 {
+    // An integer below 10^15 (a whole decade such as 1 or 10) has all its
+    // digits in the general text, which then is its decimal text.
+    if (decade >= 1.0F && decade < 1e15F) {
+        const auto whole = static_cast<long long>(decade);
+        if (static_cast<float>(whole) == decade && entry * whole < 1'000'000'000'000'000LL)
+            return IntegerText(entry * whole);
+    }
     const Extended d = decade;
     if (kR1Bounds[3] < d && d < 0.5F) {
         const std::string dd = IntegerText(entry);
@@ -22,13 +29,6 @@ std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& sep
             return "0,0" + dd;
         if (kR1Bounds[3] < d && d < kR1Bounds[2])
             return "0,00" + dd;
-    }
-    // An integer below 10^15 (a whole decade such as 1 or 10) has all its
-    // digits in the general text, which then is its decimal text.
-    if (decade >= 1.0F && decade < 1e15F) {
-        const auto whole = static_cast<long long>(decade);
-        if (static_cast<float>(whole) == decade && entry * whole < 1'000'000'000'000'000LL)
-            return IntegerText(entry * whole);
     }
     return GeneralText(R1Value(entry, decade), separator);
 }
