@@ -22,7 +22,7 @@ std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& sep
     if (kR1Bounds[3] < d && d < 0.5F) {
         const std::string dd = IntegerText(entry);
         if (kR1Bounds[0] < d && d < 0.5F)
-            return std::string{dd[0], ',', dd[1]};
+            return dd.substr(0, 1) + ',' + dd.substr(1);
         if (kR1Bounds[1] < d && d < kR1Bounds[0])
             return "0," + dd;
         if (kR1Bounds[2] < d && d < kR1Bounds[1])

@@ -1,10 +1,14 @@
 // The general number text, the short form of the output columns, integers.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "calc/numbertext.h"
 
@@ -93,6 +97,21 @@ TEST(NumberTextTest, ShortTextKeepsWhatTheValueReadsAs)
         {"smallest_denormal",         FLT_TRUE_MIN,  "1,4E-45"},
         {"negative_denormal",         -FLT_TRUE_MIN, "-1,4E-45"},
         {"exact_power_drops_zeros",   1e20F,         "1E20"},
+        {"leading_zeros_kept",        0.0649F,       "0,0649"},
+        {"leading_zeros_negative",    -0.099F,       "-0,098"},
+        {"exact_fraction_negative",   -0.0625F,      "-0,062"},
+        {"zeros_inside_the_cut",      0.001F,        "0,0010"},
+        {"negative_below_one",        -0.5F,         "-0,5"},
+        {"exact_fraction_whole",      12.125F,       "12,125"},
+        {"exact_fraction_short",      1.5F,          "1,5"},
+        {"cut_just_after_separator",  12345.67F,     "12345,"},
+        {"negative_cut_at_separator", -1234.5F,      "-1234,"},
+        {"integer_without_separator", 100.0F,        "100"},
+        {"two_digit_exponent",        5e-10F,        "4,99E-10"},
+        {"two_digit_exponent_alone",  1e-10F,        "1E-10"},
+        {"negative_positive_exponent", -1e10F,       "-1E10"},
+        {"subnormal_single",          3e-39F,        "3E-39"},
+        {"below_fixed_negative",      -0.0001F,      "-9,99E-5"},
         {"zero",                      0.0F,          "0"},
         {"infinity",                  kInf,          "INF"},
         {"negative_infinity_signed",  -kInf,         "-INF"},
@@ -121,13 +140,114 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(arabic.view(), "\u066B");
     EXPECT_EQ(ShortText(4.8F, arabic), "4\u066B8000");
     EXPECT_EQ(ShortText(-9.934e-6F, arabic), "-9\u066B93E-6");
+    EXPECT_EQ(ShortText(0.0649F, arabic), "0\u066B0649");
+    EXPECT_EQ(ShortText(-0.0625F, arabic), "-0\u066B062");
+    EXPECT_EQ(ShortText(12345.67F, arabic), "12345\u066B");
+    const DecimalSeparator gothic = DecimalSeparator::FromSetting("\U00010330");
+    EXPECT_EQ(ShortText(0.0649F, gothic), "0\U000103300649");
+    EXPECT_EQ(ShortText(4.99999986e-10F, gothic), "4\U0001033099E-10");
+
+    // A digit would read as part of the number.
+    EXPECT_EQ(DecimalSeparator::FromSetting("0").view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting("5").view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting("9").view(), ".");
+    EXPECT_EQ(DecimalSeparator::FromSetting("/").view(), "/");
+    EXPECT_EQ(DecimalSeparator::FromSetting(":").view(), ":");
 }
 
 TEST(NumberTextTest, IntegerText)
 {
-    EXPECT_EQ(IntegerText(0), "0");
-    EXPECT_EQ(IntegerText(91), "91");
-    EXPECT_EQ(IntegerText(-1081), "-1081");
+    // clang-format off
+    const struct { const char* name; long long value; const char* text; } cases[] = {
+        {"zero",             0,                     "0"},
+        {"one_digit",        7,                     "7"},
+        {"two_digits",       91,                    "91"},
+        {"three_digits",     910,                   "910"},
+        {"four_digits",      9999,                  "9999"},
+        {"five_digits",      10000,                 "10000"},
+        {"ten_to_the_three", 1000,                  "1000"},
+        {"hundred",          100,                   "100"},
+        {"ten",              10,                    "10"},
+        {"negative",         -1081,                 "-1081"},
+        {"negative_one",     -1,                    "-1"},
+        {"fifteen_digits",   999999999999999LL,     "999999999999999"},
+        {"sixteen_digits",   1000000000000000LL,    "1000000000000000"},
+        {"negative_fifteen", -99999999999999LL,     "-99999999999999"},
+        {"negative_sixteen", -100000000000000LL,    "-100000000000000"},
+        {"largest",          9223372036854775807LL, "9223372036854775807"},
+        {"smallest",         -9223372036854775807LL - 1, "-9223372036854775808"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IntegerText(c.value), c.text);
+    }
+}
+
+// The digits come from a shortcut in integer arithmetic wherever it rounds as
+// the extended scaling does; the scaling alone defines them. Singles of every
+// exponent and the values where roundings turn: ties of the 64-bit product,
+// neighbours of powers of ten and of the cut boundaries, subnormals; then R1
+// products and extended values of every magnitude.
+TEST(NumberTextTest, ShortcutGivesTheDigitsOfTheScaling)
+{
+    std::vector<std::uint32_t> singles;
+    std::mt19937_64 random(20261223);
+    for (std::uint32_t biased = 0; biased < 255; ++biased) {
+        const std::uint32_t mantissas[] = {0,        1,        2,        3,        0x400000, 0x200000,
+                                           0x600000, 0x7FFFFF, 0x7FFFFE, 0x000001, 0x555555, 0x2AAAAA};
+        for (std::uint32_t m : mantissas)
+            singles.push_back(biased << 23 | m);
+        for (int i = 0; i < 16; ++i)  // few bits set: exact products, ties at 64 bits
+            singles.push_back(biased << 23 | (static_cast<std::uint32_t>(random()) & 0x7F0000U));
+        for (int i = 0; i < 64; ++i)
+            singles.push_back(biased << 23 | (static_cast<std::uint32_t>(random()) & 0x7FFFFFU));
+    }
+    auto near = [&](float f, int ulps) {
+        for (int u = -ulps; u <= ulps; ++u)
+            singles.push_back(std::bit_cast<std::uint32_t>(f) + static_cast<std::uint32_t>(u));
+    };
+    for (int k = -45; k <= 38; ++k)
+        near(std::strtof(("1e" + std::to_string(k)).c_str(), nullptr), 4);  // subnormal ones too
+    for (float f : {0.5F, 0.05F, 0.0001F, 0.00099999F, 9.99995F, 99999.95F, 999999.5F, 123456.5F, 4.8F,
+                    1250001.25F, 24999924.0F, 16777216.0F, 8388608.5F, FLT_MAX, FLT_MIN, FLT_TRUE_MIN})
+        near(f, 3);
+
+    auto check = [](Extended value, const char* what, std::uint64_t bits, int& mismatches) {
+        const DecimalDigits fast = Decompose(value);
+        const DecimalDigits scaled = DecomposeByScaling(value);
+        if (fast.kind == scaled.kind && fast.negative == scaled.negative && fast.digits == scaled.digits
+            && fast.exponent == scaled.exponent)
+            return;
+        if (++mismatches <= 5)
+            ADD_FAILURE() << what << " 0x" << std::hex << bits << std::dec << ": " << fast.digits << "E"
+                          << fast.exponent << " against " << scaled.digits << "E" << scaled.exponent;
+    };
+    int mismatches = 0;
+    for (std::uint32_t bits : singles) {
+        const float f = std::bit_cast<float>(bits);
+        check(Extended(f), "single", bits, mismatches);
+        check(Extended(-f), "negative single", bits, mismatches);
+    }
+    // R1 values: an entry times a single decade, exact in extended.
+    for (int entry = 0; entry < 256; entry += 3)
+        for (int i = 0; i < 200; ++i) {
+            const std::uint32_t bits = singles[random() % singles.size()];
+            if (!std::isfinite(std::bit_cast<float>(bits)))
+                continue;
+            check(Extended(entry) * std::bit_cast<float>(bits), "entry times", bits, mismatches);
+        }
+    // Extended values of every magnitude, subnormal ones (the extended way) included.
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t mantissa = random() | (i % 7 != 0 ? 0x8000000000000000ULL : 0);
+        const auto exponent = static_cast<std::uint16_t>(i % 11 == 0 ? 0 : random() % 0x7FFF);
+        if (exponent == 0 && (mantissa >> 63) != 0)
+            continue;  // pseudo-denormal: not made by any operation
+        if (exponent != 0 && (mantissa >> 63) == 0)
+            continue;  // unnormal: not a number to the x87
+        check(Extended::FromBits({mantissa, exponent}), "extended", mantissa, mismatches);
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << singles.size() << " singles";
 }
 
 }  // namespace
