@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 #include "calc/powers.h"
 
@@ -79,12 +80,12 @@ constexpr auto kDigitPairs = [] {
     return pairs;
 }();
 
-// The six digits of 10^5 <= value < 10^6, then two '0's: three pairs from the
-// table, which do not wait for one another.
+// The six digits of 10^5 <= value < 10^6: three pairs from the table, which
+// do not wait for one another.
 std::uint64_t SixDigits(std::uint32_t value)
 {
     return kDigitPairs[value / 10'000] | std::uint64_t{kDigitPairs[value / 100 % 100]} << 16
-           | std::uint64_t{kDigitPairs[value % 100]} << 32 | kZeroBytes << 48;
+           | std::uint64_t{kDigitPairs[value % 100]} << 32;
 }
 
 // How many of the first `count` (1..8) digits of the word run up to the last
@@ -257,8 +258,13 @@ template<class Scaling>
     RoundMagnitude(ExtendedScaling(magnitude), binaryExponent, rounded);
 }
 
-// Zero, Infinite, NotANumber, or Finite with `rounded` filled.
-DecimalDigits::Kind Round(Extended value, bool shortcut, Rounded& rounded)
+// How Round reaches the 18 digits: the shortcut where it applies and the
+// scaling elsewhere, or one of them alone (for the tests that compare them).
+enum class Way { Shortcut, ShortcutOnly, Scaling };
+
+// Zero, Infinite, NotANumber, or Finite with `rounded` filled; nothing where
+// the shortcut alone was asked for and does not apply.
+std::optional<DecimalDigits::Kind> Round(Extended value, Way way, Rounded& rounded)
 {
     if (value.IsNan())
         return DecimalDigits::Kind::NotANumber;
@@ -272,15 +278,18 @@ DecimalDigits::Kind Round(Extended value, bool shortcut, Rounded& rounded)
     // Subnormal (and unnormal) extended values take the extended way.
     const bool normal = biased != 0 && (bits.mantissa & kHalf) != 0;
     const int binaryExponent = value.Ilogb();
-    if (!shortcut || !normal
-        || !RoundMagnitude(IntegerScaling({bits.mantissa, biased - 16383}), binaryExponent, rounded))
-        RoundByScaling(value.Abs(), binaryExponent, rounded);
+    if (way != Way::Scaling && normal
+        && RoundMagnitude(IntegerScaling({bits.mantissa, biased - 16383}), binaryExponent, rounded))
+        return DecimalDigits::Kind::Finite;
+    if (way == Way::ShortcutOnly)
+        return std::nullopt;
+    RoundByScaling(value.Abs(), binaryExponent, rounded);
     return DecimalDigits::Kind::Finite;
 }
 
 // The same for a single, whose binary exponent its own bits give; every
 // single is a normal extended value.
-DecimalDigits::Kind Round(float value, Rounded& rounded)
+std::optional<DecimalDigits::Kind> Round(float value, Way way, Rounded& rounded)
 {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const auto biased = static_cast<int>((bits >> 23) & 0xFF);
@@ -293,8 +302,11 @@ DecimalDigits::Kind Round(float value, Rounded& rounded)
     const int binaryExponent = biased != 0 ? biased - 127 : (31 - std::countl_zero(mantissa)) - 149;
     const std::uint64_t significand = biased != 0 ? mantissa | 0x800000U : mantissa;
     const Normal normal{significand << std::countl_zero(significand), binaryExponent};
-    if (!RoundMagnitude(IntegerScaling(normal), binaryExponent, rounded))
-        RoundByScaling(Extended(value < 0 ? -value : value), binaryExponent, rounded);
+    if (way != Way::Scaling && RoundMagnitude(IntegerScaling(normal), binaryExponent, rounded))
+        return DecimalDigits::Kind::Finite;
+    if (way == Way::ShortcutOnly)
+        return std::nullopt;
+    RoundByScaling(Extended(value < 0 ? -value : value), binaryExponent, rounded);
     return DecimalDigits::Kind::Finite;
 }
 
@@ -383,11 +395,15 @@ DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
 
 namespace {
 
-DecimalDigits DecomposeWith(Extended value, bool shortcut)
+template<class Value>
+std::optional<DecimalDigits> DecomposeWith(Value value, Way way)
 {
     DecimalDigits d;
     Rounded rounded;
-    d.kind = Round(value, shortcut, rounded);
+    const std::optional<DecimalDigits::Kind> kind = Round(value, way, rounded);
+    if (!kind)
+        return std::nullopt;
+    d.kind = *kind;
     if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
         return d;
     d.negative = rounded.negative;
@@ -402,14 +418,36 @@ DecimalDigits DecomposeWith(Extended value, bool shortcut)
 
 }  // namespace
 
-DecimalDigits Decompose(Extended value) { return DecomposeWith(value, true); }
+DecimalDigits Decompose(Extended value) { return *DecomposeWith(value, Way::Shortcut); }
 
-DecimalDigits DecomposeByScaling(Extended value) { return DecomposeWith(value, false); }
+DecimalDigits DecomposeByScaling(Extended value) { return *DecomposeWith(value, Way::Scaling); }
+
+namespace {
+
+template<class Value>
+std::optional<ScaledDigits> ScaleWith(Value value, Way way)
+{
+    Rounded rounded{};
+    const std::optional<DecimalDigits::Kind> kind = Round(value, way, rounded);
+    if (!kind)
+        return std::nullopt;
+    if (*kind != DecimalDigits::Kind::Finite)
+        return ScaledDigits{};
+    return ScaledDigits{rounded.n, rounded.exponent};
+}
+
+}  // namespace
+
+ScaledDigits ScaleByScaling(Extended value) { return *ScaleWith(value, Way::Scaling); }
+
+std::optional<ScaledDigits> ScaleByShortcut(Extended value) { return ScaleWith(value, Way::ShortcutOnly); }
+
+std::optional<ScaledDigits> ScaleByShortcut(float value) { return ScaleWith(value, Way::ShortcutOnly); }
 
 std::string GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
 {
     Rounded rounded;
-    switch (Round(value, true, rounded)) {
+    switch (*Round(value, Way::Shortcut, rounded)) {
     case DecimalDigits::Kind::Zero: return "0";
     case DecimalDigits::Kind::Infinite: return "INF";
     case DecimalDigits::Kind::NotANumber: return "NAN";
@@ -438,8 +476,8 @@ std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separato
 
 namespace {
 
-// The six leading digits of a rounded value and two '0's, and whether a
-// digit after the six is not zero.
+// The six leading digits of a rounded value, and whether a digit after them
+// is not zero.
 struct LeadingDigits {
     std::uint64_t digits;
     bool more;
@@ -474,7 +512,7 @@ std::string ShortFixedText(const LeadingDigits& leading, std::size_t sign, int e
         size += std::min(digits, 4 - sign - zeros);
     } else {
         const auto whole = static_cast<std::size_t>(exponent);  // 1..6 - sign
-        std::memcpy(out + size, &leading.digits, 8);  // past the last digit, '0's pad
+        std::memcpy(out + size, &leading.digits, 8);  // up to d6: the '0's that pad are digits
         size += whole;
         if (digits > whole && sign + whole < 6) {
             std::memcpy(out + size, point.data(), 4);
@@ -551,7 +589,7 @@ std::string LongIntegerText(long long value)
 std::string ShortText(float value, const DecimalSeparator& separator)
 {
     Rounded rounded;
-    switch (Round(value, rounded)) {
+    switch (*Round(value, Way::Shortcut, rounded)) {
     case DecimalDigits::Kind::Zero: return "0";
     case DecimalDigits::Kind::Infinite: return rounded.negative ? "-INF" : "INF";
     case DecimalDigits::Kind::NotANumber: return "NAN";
