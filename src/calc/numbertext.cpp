@@ -208,8 +208,8 @@ public:
         if (static_cast<unsigned>(power) >= 512)
             return {Scaled::Unhandled, 0};
         Normal x = Multiply(magnitude_, kSmallFactors[static_cast<unsigned>(power) % 32]);
-        if (power >= 32)
-            x = Multiply(x, kMediumFactors[static_cast<unsigned>(power) / 32]);
+        if (power >= 32)  // at(): a power past the table faults instead of reading on
+            x = Multiply(x, kMediumFactors.at(static_cast<unsigned>(power) / 32));
         if (x.exponent >= 62)
             return {Scaled::TooLarge, 0};
         if (x.exponent < 0)
