@@ -1,9 +1,11 @@
 // The general number text, the short form of the output columns, integers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -303,6 +305,33 @@ TEST(NumberTextTest, ShortcutGivesTheDigitsOfTheScaling)
         check(value, ScaleByShortcut(value), applies, "extended", mantissa);
     }
     EXPECT_EQ(mismatches, 0) << "of " << singles.size() << " singles";
+}
+
+// Outside the tests' run: VANTIMO_SHORTCUT_STRIDE=1 holds the shortcut to the
+// scaling for every single (each n-th bit pattern for another n), as the
+// test above does for its choice.
+TEST(NumberTextTest, ShortcutOverAllSingles)
+{
+    const char* stride = std::getenv("VANTIMO_SHORTCUT_STRIDE");
+    if (!stride)
+        GTEST_SKIP() << "set VANTIMO_SHORTCUT_STRIDE to run";
+    const std::uint64_t step = std::max<std::uint64_t>(1, std::strtoull(stride, nullptr, 0));
+    std::uint64_t checked = 0, mismatches = 0;
+    for (std::uint64_t b = 0; b < (std::uint64_t{1} << 32); b += step) {
+        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(b));
+        if (!std::isfinite(f))
+            continue;
+        ++checked;
+        const std::optional<ScaledDigits> shortcut = ScaleByShortcut(f);
+        const bool applies = std::fabs(f) <= 1e18F;
+        if (shortcut.has_value() == applies && (!shortcut || *shortcut == ScaleByScaling(Extended(f))))
+            continue;
+        if (++mismatches <= 5)
+            ADD_FAILURE() << "single 0x" << std::hex << b;
+    }
+    std::printf("%llu singles, %llu mismatched\n", static_cast<unsigned long long>(checked),
+                static_cast<unsigned long long>(mismatches));
+    EXPECT_EQ(mismatches, 0U);
 }
 
 }  // namespace
