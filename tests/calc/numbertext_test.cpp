@@ -77,6 +77,42 @@ TEST(NumberTextTest, GeneralTextAtItsBoundaries)
     }
 }
 
+TEST(NumberTextTest, DecomposeGivesKindSignDigitsAndExponent)
+{
+    using Kind = DecimalDigits::Kind;
+    struct Case {
+        const char* name;
+        Extended value;
+        Kind kind;
+        bool negative;
+        const char* digits;
+        int exponent;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"single_widened",    Extended(4.8F),                                    Kind::Finite,     false, "480000019073486", 1},
+        {"negative_fraction", Extended(-0.0625F),                                Kind::Finite,     true,  "625",             -1},
+        {"integer",           Extended(470),                                     Kind::Finite,     false, "47",              3},
+        {"subnormal_single",  Extended(FLT_TRUE_MIN),                            Kind::Finite,     false, "140129846432482", -44},
+        {"carry_to_one",      Extended(99999999999999999LL) / 100000000000000000LL, Kind::Finite,  false, "1",               1},
+        {"above_the_shortcut", Extended(1e20F),                                  Kind::Finite,     false, "100000002004088", 21},
+        {"zero",              Extended(),                                        Kind::Zero,       false, "",                0},
+        {"negative_infinity", -Extended::Infinity(),                             Kind::Infinite,   true,  "",                0},
+        {"nan",               Extended::FromBits({0xC000000000000000ULL, 0xFFFF}), Kind::NotANumber, false, "",             0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const DecimalDigits& d : {Decompose(c.value), DecomposeByScaling(c.value)}) {
+            EXPECT_EQ(d.kind, c.kind);
+            EXPECT_EQ(d.negative, c.negative);
+            EXPECT_EQ(d.digits, c.digits);
+            EXPECT_EQ(d.exponent, c.exponent);
+            EXPECT_EQ(GeneralText(d, kComma), GeneralText(c.value, kComma));
+        }
+    }
+}
+
 TEST(NumberTextTest, ShortTextKeepsWhatTheValueReadsAs)
 {
     constexpr float kInf = std::numeric_limits<float>::infinity();
