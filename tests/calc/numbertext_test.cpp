@@ -146,6 +146,8 @@ TEST(NumberTextTest, ShortTextKeepsWhatTheValueReadsAs)
         {"cut_just_after_separator",  12345.67F,     "12345,"},
         {"negative_cut_at_separator", -1234.5F,      "-1234,"},
         {"integer_without_separator", 100.0F,        "100"},
+        {"six_digits_and_a_fraction", 123456.7F,     "123456"},
+        {"negative_five_and_fraction", -12345.67F,   "-12345"},
         {"two_digit_exponent",        5e-10F,        "4,99E-10"},
         {"two_digit_exponent_alone",  1e-10F,        "1E-10"},
         {"negative_positive_exponent", -1e10F,       "-1E10"},
