@@ -186,6 +186,8 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(ShortText(12345.67F, arabic), "12345\u066B");
     const DecimalSeparator gothic = DecimalSeparator::FromSetting("\U00010330");
     EXPECT_EQ(ShortText(0.0649F, gothic), "0\U000103300649");
+    EXPECT_EQ(ShortText(4.8F, gothic), "4\U000103308000");
+    EXPECT_EQ(ShortText(-12.125F, gothic), "-12\U0001033012");
     EXPECT_EQ(ShortText(4.99999986e-10F, gothic), "4\U0001033099E-10");
 
     // A digit would read as part of the number.
