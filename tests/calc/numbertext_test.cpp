@@ -184,6 +184,8 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(ShortText(0.0649F, arabic), "0\u066B0649");
     EXPECT_EQ(ShortText(-0.0625F, arabic), "-0\u066B062");
     EXPECT_EQ(ShortText(12345.67F, arabic), "12345\u066B");
+    EXPECT_EQ(ShortText(123456.7F, arabic), "123456");  // no room for the separator
+    EXPECT_EQ(ShortText(-12345.67F, arabic), "-12345");
     const DecimalSeparator gothic = DecimalSeparator::FromSetting("\U00010330");
     EXPECT_EQ(ShortText(0.0649F, gothic), "0\U000103300649");
     EXPECT_EQ(ShortText(4.8F, gothic), "4\U000103308000");
