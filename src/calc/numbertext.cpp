@@ -596,17 +596,11 @@ std::string ShortText(float value, const DecimalSeparator& separator)
     case DecimalDigits::Kind::Finite: break;
     }
     // Either form ends within d1...d6, so the six and whether a digit after
-    // them is not zero stand for all fifteen: the first six digits of
-    // n + 500 and whether d7...d15 of it are not all zero.
-    const std::uint64_t halfUp = rounded.n + kHalfUp;
-    auto six = static_cast<std::uint32_t>(halfUp / 1'000'000'000'000);
-    bool more = halfUp % 1'000'000'000'000 >= 1000;
-    int exponent = rounded.exponent;
-    if (six == 1'000'000) {  // the carry
-        six = 100'000;
-        more = false;
-        ++exponent;
-    }
+    // them is not zero stand for all fifteen.
+    const Fifteen fifteen = FifteenOf(rounded);
+    const auto six = static_cast<std::uint32_t>(fifteen.q / 1'000'000'000);
+    const bool more = fifteen.q % 1'000'000'000 != 0;
+    const int exponent = fifteen.exponent;
     const LeadingDigits leading{SixDigits(six), more};
     const std::size_t sign = rounded.negative ? 1 : 0;
     if (Fixed(exponent) && sign + static_cast<std::size_t>(exponent > 0 ? exponent : 1) <= 6)
