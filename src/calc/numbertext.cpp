@@ -32,9 +32,10 @@ std::size_t CharacterCount(std::string_view text)
 // n x 10^(exponent - 18), 10^17 <= n < 10^18. Its 15 digits, half up on the
 // 16th, are the first 15 of n + 500.
 struct Rounded {
-    bool negative;
-    int exponent;
-    std::uint64_t n;
+    bool negative = false;
+    bool missed = false;  // the shortcut alone was asked for and does not apply
+    int exponent = 0;
+    std::uint64_t n = 0;
 };
 
 constexpr std::uint64_t kHalfUp = 500;
@@ -262,9 +263,10 @@ template<class Scaling>
 // scaling elsewhere, or one of them alone (for the tests that compare them).
 enum class Way { Shortcut, ShortcutOnly, Scaling };
 
-// Zero, Infinite, NotANumber, or Finite with `rounded` filled; nothing where
-// the shortcut alone was asked for and does not apply.
-std::optional<DecimalDigits::Kind> Round(Extended value, Way way, Rounded& rounded)
+// Zero, Infinite, NotANumber, or Finite with `rounded` filled, or missed set.
+// (Not an optional: built in memory and read back wider, it waits for the
+// stores.)
+DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
 {
     if (value.IsNan())
         return DecimalDigits::Kind::NotANumber;
@@ -281,15 +283,17 @@ std::optional<DecimalDigits::Kind> Round(Extended value, Way way, Rounded& round
     if (way != Way::Scaling && normal
         && RoundMagnitude(IntegerScaling({bits.mantissa, biased - 16383}), binaryExponent, rounded))
         return DecimalDigits::Kind::Finite;
-    if (way == Way::ShortcutOnly)
-        return std::nullopt;
+    if (way == Way::ShortcutOnly) {
+        rounded.missed = true;
+        return DecimalDigits::Kind::Finite;
+    }
     RoundByScaling(value.Abs(), binaryExponent, rounded);
     return DecimalDigits::Kind::Finite;
 }
 
 // The same for a single, whose binary exponent its own bits give; every
 // single is a normal extended value.
-std::optional<DecimalDigits::Kind> Round(float value, Way way, Rounded& rounded)
+DecimalDigits::Kind Round(float value, Way way, Rounded& rounded)
 {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const auto biased = static_cast<int>((bits >> 23) & 0xFF);
@@ -304,8 +308,10 @@ std::optional<DecimalDigits::Kind> Round(float value, Way way, Rounded& rounded)
     const Normal normal{significand << std::countl_zero(significand), binaryExponent};
     if (way != Way::Scaling && RoundMagnitude(IntegerScaling(normal), binaryExponent, rounded))
         return DecimalDigits::Kind::Finite;
-    if (way == Way::ShortcutOnly)
-        return std::nullopt;
+    if (way == Way::ShortcutOnly) {
+        rounded.missed = true;
+        return DecimalDigits::Kind::Finite;
+    }
     RoundByScaling(Extended(value < 0 ? -value : value), binaryExponent, rounded);
     return DecimalDigits::Kind::Finite;
 }
@@ -400,10 +406,9 @@ std::optional<DecimalDigits> DecomposeWith(Value value, Way way)
 {
     DecimalDigits d;
     Rounded rounded;
-    const std::optional<DecimalDigits::Kind> kind = Round(value, way, rounded);
-    if (!kind)
+    d.kind = Round(value, way, rounded);
+    if (rounded.missed)
         return std::nullopt;
-    d.kind = *kind;
     if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
         return d;
     d.negative = rounded.negative;
@@ -427,11 +432,11 @@ namespace {
 template<class Value>
 std::optional<ScaledDigits> ScaleWith(Value value, Way way)
 {
-    Rounded rounded{};
-    const std::optional<DecimalDigits::Kind> kind = Round(value, way, rounded);
-    if (!kind)
+    Rounded rounded;
+    const DecimalDigits::Kind kind = Round(value, way, rounded);
+    if (rounded.missed)
         return std::nullopt;
-    if (*kind != DecimalDigits::Kind::Finite)
+    if (kind != DecimalDigits::Kind::Finite)
         return ScaledDigits{};
     return ScaledDigits{rounded.n, rounded.exponent};
 }
@@ -447,7 +452,7 @@ std::optional<ScaledDigits> ScaleByShortcut(float value) { return ScaleWith(valu
 std::string GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
 {
     Rounded rounded;
-    switch (*Round(value, Way::Shortcut, rounded)) {
+    switch (Round(value, Way::Shortcut, rounded)) {
     case DecimalDigits::Kind::Zero: return "0";
     case DecimalDigits::Kind::Infinite: return "INF";
     case DecimalDigits::Kind::NotANumber: return "NAN";
@@ -589,7 +594,7 @@ std::string LongIntegerText(long long value)
 std::string ShortText(float value, const DecimalSeparator& separator)
 {
     Rounded rounded;
-    switch (*Round(value, Way::Shortcut, rounded)) {
+    switch (Round(value, Way::Shortcut, rounded)) {
     case DecimalDigits::Kind::Zero: return "0";
     case DecimalDigits::Kind::Infinite: return rounded.negative ? "-INF" : "INF";
     case DecimalDigits::Kind::NotANumber: return "NAN";
