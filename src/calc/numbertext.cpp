@@ -579,7 +579,8 @@ std::string SmallIntegerText(std::uint32_t value)
 std::string ShortIntegerText(long long value)
 {
     std::string text = FifteenBytes();
-    text.resize(static_cast<std::size_t>(std::to_chars(text.data(), text.data() + 15, value).ptr - text.data()));
+    text.resize(
+        static_cast<std::size_t>(std::to_chars(text.data(), text.data() + 15, value).ptr - text.data()));
     return text;
 }
 

@@ -283,8 +283,8 @@ TEST(NumberTextTest, ShortcutGivesTheDigitsOfTheScaling)
         return "0." + std::to_string(d.n) + "E" + std::to_string(d.exponent);
     };
     // applies: 1 the shortcut must apply, 0 it must not, -1 either.
-    auto check = [&](Extended value, const std::optional<ScaledDigits>& shortcut, int applies, const char* what,
-                     std::uint64_t bits) {
+    auto check = [&](Extended value, const std::optional<ScaledDigits>& shortcut, int applies,
+                     const char* what, std::uint64_t bits) {
         const ScaledDigits scaled = ScaleByScaling(value);
         if (shortcut && !(*shortcut == scaled))
             fail(what, bits, "shortcut " + scaledText(*shortcut) + " against " + scaledText(scaled));
@@ -320,8 +320,8 @@ TEST(NumberTextTest, ShortcutGivesTheDigitsOfTheScaling)
         if (mantissa * factor >= U128{1} << 127)
             continue;  // no multiple of this factor rounds up to 2^127
         for (int exponent = 16383 - 200; exponent < 16383 + 50; ++exponent) {
-            const Extended value =
-                Extended::FromBits({static_cast<std::uint64_t>(mantissa), static_cast<std::uint16_t>(exponent)});
+            const Extended value = Extended::FromBits(
+                {static_cast<std::uint64_t>(mantissa), static_cast<std::uint16_t>(exponent)});
             check(value, ScaleByShortcut(value), 1, "carrying product", static_cast<std::uint64_t>(mantissa));
         }
     }
