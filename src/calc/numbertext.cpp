@@ -1,8 +1,11 @@
 #include "calc/numbertext.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 #include "calc/powers.h"
 
@@ -25,55 +28,205 @@ std::size_t CharacterCount(std::string_view text)
     return count;
 }
 
-// The first `count` characters; a separator may take more than one byte.
-std::string_view CharacterPrefix(std::string_view text, std::size_t count)
-{
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < text.size(); ++end) {
-        if (!IsContinuationByte(text[end]) && seen++ == count)
-            break;
-    }
-    return text.substr(0, end);
-}
-
-// A finite non-zero value rounded to 15 significant digits:
-// 0.d1d2...d(count) x 10^exponent, without trailing zeros.
+// A finite non-zero magnitude rounded to 18 significant digits by scaling:
+// n x 10^(exponent - 18), 10^17 <= n < 10^18. Its 15 digits, half up on the
+// 16th, are the first 15 of n + 500.
 struct Rounded {
-    bool negative;
-    int exponent;
-    int count;
-    char digits[15];
+    bool negative = false;
+    bool missed = false;  // the shortcut alone was asked for and does not apply
+    int exponent = 0;
+    std::uint64_t n = 0;
 };
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+constexpr std::uint64_t kHalfUp = 500;
 
-// Four decimal digits of value < 10000 at out.
-void PutFourDigits(char* out, std::uint32_t value)
+// 0.d1...d15 x 10^exponent: d1...d15 as the integer q, 10^14 <= q < 10^15;
+// a carry out of the first digit leaves 1.
+struct Fifteen {
+    int exponent;
+    std::uint64_t q;
+};
+
+Fifteen FifteenOf(const Rounded& rounded)
 {
-    std::memcpy(out, kDigitPairs + 2 * (value / 100), 2);
-    std::memcpy(out + 2, kDigitPairs + 2 * (value % 100), 2);
+    const std::uint64_t q = (rounded.n + kHalfUp) / 1000;
+    if (q == kTen15)
+        return {rounded.exponent + 1, q / 10};
+    return {rounded.exponent, q};
 }
 
-// The 15 digits of 10^14 <= q < 10^15, in groups that do not wait for one
-// another.
-void PutFifteenDigits(char* out, std::uint64_t q)
+// Digits are kept as the bytes of a word, the first in its lowest byte, as
+// memory holds them on the processors the program is built for.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::uint64_t kZeroBytes = 0x3030303030303030ULL;  // "00000000"
+
+// The eight decimal digits of value < 10^8, in lanes that do not wait for one
+// another: two of four digits, four of two, eight of one. Each division is a
+// multiply that is exact for the lane's range.
+std::uint64_t EightDigits(std::uint32_t value)
 {
-    const auto high = static_cast<std::uint32_t>(q / 100'000'000);  // 7 digits
-    const auto low = static_cast<std::uint32_t>(q % 100'000'000);
-    out[0] = static_cast<char>('0' + high / 1'000'000);
-    std::memcpy(out + 1, kDigitPairs + 2 * (high / 10'000 % 100), 2);
-    PutFourDigits(out + 3, high % 10'000);
-    PutFourDigits(out + 7, low / 10'000);
-    PutFourDigits(out + 11, low % 10'000);
+    const std::uint64_t fours = value / 10'000 | std::uint64_t{value % 10'000} << 32;
+    const std::uint64_t hundreds = (fours * 5243 >> 19) & 0x0000007F0000007FULL;  // lane / 100
+    const std::uint64_t twos = hundreds | (fours - hundreds * 100) << 16;
+    const std::uint64_t tens = (twos * 103 >> 10) & 0x000F000F000F000FULL;  // lane / 10
+    return (tens | (twos - tens * 10) << 8) | kZeroBytes;
 }
 
-// The magnitude, whose binary exponent is binaryExponent, rounded to 15
-// digits: first to 18 by extended-precision scaling, ties to even, then half
-// up on the 16th digit; a carry out of the first digit leaves 1.
-void RoundMagnitude(Extended magnitude, int binaryExponent, Rounded& rounded)
+// Two decimal digits as the two bytes of a word, for each value below 100.
+constexpr auto kDigitPairs = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (unsigned i = 0; i < 100; ++i)
+        pairs[i] = static_cast<std::uint16_t>((0x30 | i / 10) | (0x30 | i % 10) << 8);
+    return pairs;
+}();
+
+// The six digits of 10^5 <= value < 10^6: three pairs from the table, which
+// do not wait for one another.
+std::uint64_t SixDigits(std::uint32_t value)
+{
+    return kDigitPairs[value / 10'000] | std::uint64_t{kDigitPairs[value / 100 % 100]} << 16
+           | std::uint64_t{kDigitPairs[value % 100]} << 32;
+}
+
+// How many of the first `count` (1..8) digits of the word run up to the last
+// one that is not '0'; 0 for eight '0's. The first digit is not '0' where
+// count < 8.
+std::size_t Significant(std::uint64_t digits, std::size_t count)
+{
+    const std::uint64_t values = (digits ^ kZeroBytes) << (8 * (8 - count));  // the rest shifted out
+    return count - static_cast<std::size_t>(std::countl_zero(values) / 8);
+}
+
+// The digits of 10^14 <= q < 10^15 at out (16 bytes, a '0' last) and how many
+// there are without the trailing zeros.
+std::size_t PutDigits(char* out, std::uint64_t q)
+{
+    const std::uint64_t head = EightDigits(static_cast<std::uint32_t>(q / 10'000'000));
+    const std::uint64_t tail = EightDigits(static_cast<std::uint32_t>(q % 10'000'000 * 10));
+    std::memcpy(out, &head, sizeof head);
+    std::memcpy(out + 8, &tail, sizeof tail);
+    const std::size_t more = Significant(tail, 8);
+    return more != 0 ? 8 + more : Significant(head, 8);
+}
+
+// A string of 15 bytes in its own buffer, for a text of up to 15 to be
+// written into and then cut: a constant copy and no call, and no copy of
+// bytes that were just stored in small pieces (which waits for the stores).
+std::string FifteenBytes() { return std::string("000000000000000", 15); }
+
+// A normal extended value without its sign: mantissa x 2^(exponent - 63),
+// bit 63 of the mantissa set.
+struct Normal {
+    std::uint64_t mantissa;
+    int exponent;
+};
+
+__extension__ typedef unsigned __int128 U128;
+
+constexpr std::uint64_t kHalf = 0x8000000000000000ULL;
+
+constexpr Normal NormalOf(Extended factor)
+{
+    const soft80::Bits bits = factor.ToBits();
+    return {bits.mantissa, (bits.signExponent & 0x7FFF) - 16383};
+}
+
+// The factors of ScaleByPowerOfTen taken apart.
+template<std::size_t N>
+constexpr std::array<Normal, N> NormalsOf(const Extended (&factors)[N])
+{
+    std::array<Normal, N> normals{};
+    for (std::size_t i = 0; i < N; ++i)
+        normals[i] = NormalOf(factors[i]);
+    return normals;
+}
+constexpr auto kSmallFactors = NormalsOf(kSmallPowers);
+constexpr auto kMediumFactors = NormalsOf(kMediumPowers);
+
+// x * factor as the extended multiply gives it where the product is normal:
+// the exact 128-bit product of the mantissas rounded once to 64 bits, ties to
+// even.
+[[gnu::always_inline]] inline Normal Multiply(Normal x, Normal factor)
+{
+    const U128 product = static_cast<U128>(x.mantissa) * factor.mantissa;
+    auto high = static_cast<std::uint64_t>(product >> 64);
+    auto low = static_cast<std::uint64_t>(product);
+    const auto shift = static_cast<unsigned>(~high >> 63);  // 1 where bit 126 leads
+    high = high << shift | (low >> 63 & shift);
+    low <<= shift;
+    int exponent = x.exponent + factor.exponent + 1 - static_cast<int>(shift);
+    high += low > kHalf - (high & 1) ? 1 : 0;  // above half, or half and odd
+    if (high == 0) {  // the carry made 2^64
+        high = kHalf;
+        ++exponent;
+    }
+    return {high, exponent};
+}
+
+// What RoundToInt64 gives for 1 <= x < 2^62: the nearest integer, ties to
+// even.
+std::uint64_t NearestInteger(Normal x)
+{
+    const int shift = 63 - x.exponent;  // 2..63
+    const std::uint64_t whole = x.mantissa >> shift;
+    const std::uint64_t rest = x.mantissa & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    return whole + (rest > half - (whole & 1) ? 1 : 0);
+}
+
+// The magnitude scaled by a power of ten and rounded to an integer.
+struct Scaled {
+    enum Outcome { Integer, TooLarge, Unhandled };  // TooLarge: 2^62 or more, beyond RoundToInt64
+    Outcome outcome;
+    std::uint64_t n;
+};
+
+// ScaleByPowerOfTen and RoundToInt64 themselves.
+class ExtendedScaling {
+public:
+    explicit ExtendedScaling(Extended magnitude) : magnitude_(magnitude) {}
+    Scaled operator()(int power) const
+    {
+        const Extended scaled = ScaleByPowerOfTen(magnitude_, power);
+        if (!(scaled < kTwoTo62))
+            return {Scaled::TooLarge, 0};
+        return {Scaled::Integer, static_cast<std::uint64_t>(scaled.RoundToInt64())};
+    }
+
+private:
+    Extended magnitude_;
+};
+
+// The same roundings in integer arithmetic for a normal magnitude, where
+// ScaleByPowerOfTen multiplies (power 0..511): a few cycles where the x87
+// or the software format costs a hundred.
+class IntegerScaling {
+public:
+    explicit IntegerScaling(Normal magnitude) : magnitude_(magnitude) {}
+    [[gnu::always_inline]] Scaled operator()(int power) const
+    {
+        if (static_cast<unsigned>(power) >= 512)
+            return {Scaled::Unhandled, 0};
+        Normal x = Multiply(magnitude_, kSmallFactors[static_cast<unsigned>(power) % 32]);
+        if (power >= 32)  // at(): a power past the table faults instead of reading on
+            x = Multiply(x, kMediumFactors.at(static_cast<unsigned>(power) / 32));
+        if (x.exponent >= 62)
+            return {Scaled::TooLarge, 0};
+        if (x.exponent < 0)
+            return {Scaled::Unhandled, 0};
+        return {Scaled::Integer, NearestInteger(x)};
+    }
+
+private:
+    Normal magnitude_;
+};
+
+// The magnitude, whose binary exponent is binaryExponent, rounded to 18
+// digits by extended-precision scaling, ties to even. False where the scaling
+// could not take a power.
+template<class Scaling>
+[[gnu::always_inline]] inline bool RoundMagnitude(const Scaling& scale, int binaryExponent, Rounded& rounded)
 {
     // floor(log10(2^e)) + 1: the scaled value then lies in [10^17, 2 * 10^18),
     // so at most one step up follows.
@@ -81,12 +234,14 @@ void RoundMagnitude(Extended magnitude, int binaryExponent, Rounded& rounded)
                    + 1;
     std::uint64_t n = kTen17;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
-        if (!(scaled < kTwoTo62)) {
+        const Scaled scaled = scale(18 - exponent);
+        if (scaled.outcome == Scaled::Unhandled)
+            return false;
+        if (scaled.outcome == Scaled::TooLarge) {
             ++exponent;  // not reached: the estimate is never that far off
             continue;
         }
-        n = static_cast<std::uint64_t>(scaled.RoundToInt64());
+        n = scaled.n;
         if (n >= kTen18)
             ++exponent;
         else if (n < kTen17)
@@ -94,20 +249,24 @@ void RoundMagnitude(Extended magnitude, int binaryExponent, Rounded& rounded)
         else
             break;
     }
-    std::uint64_t q = n / 1000 + (n % 1000 >= 500 ? 1 : 0);
-    if (q == kTen15) {
-        q /= 10;
-        ++exponent;
-    }
     rounded.exponent = exponent;
-    PutFifteenDigits(rounded.digits, q);
-    rounded.count = 15;
-    while (rounded.digits[rounded.count - 1] == '0')  // d1 is never 0
-        --rounded.count;
+    rounded.n = n;
+    return true;
 }
 
-// Zero, Infinite, NotANumber, or Finite with `rounded` filled.
-DecimalDigits::Kind Round(Extended value, Rounded& rounded)
+[[gnu::noinline]] void RoundByScaling(Extended magnitude, int binaryExponent, Rounded& rounded)
+{
+    RoundMagnitude(ExtendedScaling(magnitude), binaryExponent, rounded);
+}
+
+// How Round reaches the 18 digits: the shortcut where it applies and the
+// scaling elsewhere, or one of them alone (for the tests that compare them).
+enum class Way { Shortcut, ShortcutOnly, Scaling };
+
+// Zero, Infinite, NotANumber, or Finite with `rounded` filled, or missed set.
+// (Not an optional: built in memory and read back wider, it waits for the
+// stores.)
+DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
 {
     if (value.IsNan())
         return DecimalDigits::Kind::NotANumber;
@@ -116,12 +275,25 @@ DecimalDigits::Kind Round(Extended value, Rounded& rounded)
     rounded.negative = value < 0;
     if (value.IsInf())
         return DecimalDigits::Kind::Infinite;
-    RoundMagnitude(value.Abs(), value.Ilogb(), rounded);
+    const soft80::Bits bits = value.ToBits();
+    const int biased = bits.signExponent & 0x7FFF;
+    // Subnormal (and unnormal) extended values take the extended way.
+    const bool normal = biased != 0 && (bits.mantissa & kHalf) != 0;
+    const int binaryExponent = value.Ilogb();
+    if (way != Way::Scaling && normal
+        && RoundMagnitude(IntegerScaling({bits.mantissa, biased - 16383}), binaryExponent, rounded))
+        return DecimalDigits::Kind::Finite;
+    if (way == Way::ShortcutOnly) {
+        rounded.missed = true;
+        return DecimalDigits::Kind::Finite;
+    }
+    RoundByScaling(value.Abs(), binaryExponent, rounded);
     return DecimalDigits::Kind::Finite;
 }
 
-// The same for a single, whose binary exponent its own bits give.
-DecimalDigits::Kind Round(float value, Rounded& rounded)
+// The same for a single, whose binary exponent its own bits give; every
+// single is a normal extended value.
+DecimalDigits::Kind Round(float value, Way way, Rounded& rounded)
 {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const auto biased = static_cast<int>((bits >> 23) & 0xFF);
@@ -132,7 +304,15 @@ DecimalDigits::Kind Round(float value, Rounded& rounded)
     if (biased == 0 && mantissa == 0)
         return DecimalDigits::Kind::Zero;
     const int binaryExponent = biased != 0 ? biased - 127 : (31 - std::countl_zero(mantissa)) - 149;
-    RoundMagnitude(Extended(value < 0 ? -value : value), binaryExponent, rounded);
+    const std::uint64_t significand = biased != 0 ? mantissa | 0x800000U : mantissa;
+    const Normal normal{significand << std::countl_zero(significand), binaryExponent};
+    if (way != Way::Scaling && RoundMagnitude(IntegerScaling(normal), binaryExponent, rounded))
+        return DecimalDigits::Kind::Finite;
+    if (way == Way::ShortcutOnly) {
+        rounded.missed = true;
+        return DecimalDigits::Kind::Finite;
+    }
+    RoundByScaling(Extended(value < 0 ? -value : value), binaryExponent, rounded);
     return DecimalDigits::Kind::Finite;
 }
 
@@ -208,8 +388,10 @@ void PutGeneral(TextBuffer& text, bool negative, std::string_view digits, int ex
 DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
 {
     DecimalSeparator separator;
+    // A digit would make the texts unreadable (and the short texts drop
+    // zeros up to the separator).
     if (utf8.empty() || utf8.size() > sizeof separator.bytes_ || CharacterCount(utf8) != 1
-        || IsContinuationByte(utf8[0]))
+        || IsContinuationByte(utf8[0]) || (utf8[0] >= '0' && utf8[0] <= '9'))
         return separator;
     for (std::size_t i = 0; i < utf8.size(); ++i)
         separator.bytes_[i] = utf8[i];
@@ -217,33 +399,70 @@ DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
     return separator;
 }
 
-DecimalDigits Decompose(Extended value)
+namespace {
+
+template<class Value>
+std::optional<DecimalDigits> DecomposeWith(Value value, Way way)
 {
     DecimalDigits d;
     Rounded rounded;
-    d.kind = Round(value, rounded);
+    d.kind = Round(value, way, rounded);
+    if (rounded.missed)
+        return std::nullopt;
     if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
         return d;
     d.negative = rounded.negative;
     if (d.kind == DecimalDigits::Kind::Finite) {
-        d.digits.assign(rounded.digits, static_cast<std::size_t>(rounded.count));
-        d.exponent = rounded.exponent;
+        const Fifteen fifteen = FifteenOf(rounded);
+        char digits[16];
+        d.digits.assign(digits, PutDigits(digits, fifteen.q));
+        d.exponent = fifteen.exponent;
     }
     return d;
 }
 
+}  // namespace
+
+DecimalDigits Decompose(Extended value) { return *DecomposeWith(value, Way::Shortcut); }
+
+DecimalDigits DecomposeByScaling(Extended value) { return *DecomposeWith(value, Way::Scaling); }
+
+namespace {
+
+template<class Value>
+std::optional<ScaledDigits> ScaleWith(Value value, Way way)
+{
+    Rounded rounded;
+    const DecimalDigits::Kind kind = Round(value, way, rounded);
+    if (rounded.missed)
+        return std::nullopt;
+    if (kind != DecimalDigits::Kind::Finite)
+        return ScaledDigits{};
+    return ScaledDigits{rounded.n, rounded.exponent};
+}
+
+}  // namespace
+
+ScaledDigits ScaleByScaling(Extended value) { return *ScaleWith(value, Way::Scaling); }
+
+std::optional<ScaledDigits> ScaleByShortcut(Extended value) { return ScaleWith(value, Way::ShortcutOnly); }
+
+std::optional<ScaledDigits> ScaleByShortcut(float value) { return ScaleWith(value, Way::ShortcutOnly); }
+
 std::string GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
 {
     Rounded rounded;
-    switch (Round(value, rounded)) {
+    switch (Round(value, Way::Shortcut, rounded)) {
     case DecimalDigits::Kind::Zero: return "0";
     case DecimalDigits::Kind::Infinite: return "INF";
     case DecimalDigits::Kind::NotANumber: return "NAN";
     case DecimalDigits::Kind::Finite: break;
     }
+    const Fifteen fifteen = FifteenOf(rounded);
+    char digits[16];
+    const std::size_t count = PutDigits(digits, fifteen.q);
     TextBuffer text;
-    PutGeneral(text, rounded.negative, {rounded.digits, static_cast<std::size_t>(rounded.count)},
-               rounded.exponent, separator.view(), notation);
+    PutGeneral(text, rounded.negative, {digits, count}, fifteen.exponent, separator.view(), notation);
     return std::string(text.view());
 }
 
@@ -260,41 +479,148 @@ std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separato
     return std::string(text.view());
 }
 
+namespace {
+
+// The six leading digits of a rounded value, and whether a digit after them
+// is not zero.
+struct LeadingDigits {
+    std::uint64_t digits;
+    bool more;
+};
+
+// Four bytes of the word from byte `from` at out.
+void PutFour(char* out, std::uint64_t word, std::size_t from)
+{
+    const auto four = static_cast<std::uint32_t>(word >> (8 * from));
+    std::memcpy(out, &four, sizeof four);
+}
+
+// The short text of the fixed form: the general text cut to six characters,
+// the separator one of them.
+std::string ShortFixedText(const LeadingDigits& leading, std::size_t sign, int exponent,
+                           std::string_view point)
+{
+    std::string text = FifteenBytes();
+    char* out = text.data();
+    out[0] = '-';
+    std::size_t size = sign;
+    const std::size_t digits = leading.more ? 7 : Significant(leading.digits, 6);
+    // Every copy takes four bytes, and none reaches past the fifteen.
+    if (exponent <= 0) {
+        const auto zeros = static_cast<std::size_t>(-exponent);  // 0..3
+        out[size] = '0';
+        std::memcpy(out + size + 1, point.data(), 4);
+        size += 1 + point.size();
+        std::memset(out + size, '0', 3);  // over the separator's unused bytes
+        size += zeros;
+        PutFour(out + size, leading.digits, 0);
+        size += std::min(digits, 4 - sign - zeros);
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent);  // 1..6 - sign
+        std::memcpy(out + size, &leading.digits, 8);  // up to d6: the '0's that pad are digits
+        size += whole;
+        if (digits > whole && sign + whole < 6) {
+            std::memcpy(out + size, point.data(), 4);
+            size += point.size();
+            PutFour(out + size, leading.digits, whole);
+            size += std::min(digits, 5 - sign) - whole;
+        }
+    }
+    text.resize(size);
+    return text;
+}
+
+// The scientific form: its mantissa cut to the eight characters less the
+// exponent's, without the zeros at its end, the separator with the last of
+// them. The exponent of a single has at most two digits.
+std::string ShortScientificText(const LeadingDigits& leading, std::size_t sign, int exponent,
+                                std::string_view point)
+{
+    const int power = exponent - 1;
+    const auto magnitude = static_cast<std::uint32_t>(power < 0 ? -power : power);
+    const std::uint32_t tens = magnitude / 10, ones = magnitude % 10;
+    const std::size_t digitsAt = power < 0 ? 2 : 1;
+    const std::uint32_t exponentDigits = tens != 0 ? (0x30 | tens) | (0x30 | ones) << 8 : 0x30 | ones;
+    const std::uint32_t exponentText = 'E' | (power < 0 ? '-' << 8 : 0) | exponentDigits << (8 * digitsAt);
+    const std::size_t exponentSize = digitsAt + (tens != 0 ? 2 : 1);
+    const std::size_t shown = Significant(leading.digits, 7 - exponentSize - sign);
+
+    std::string text = FifteenBytes();
+    char* out = text.data();
+    out[0] = '-';
+    std::size_t size = sign;
+    out[size] = static_cast<char>(leading.digits);
+    size += 1;
+    if (shown > 1) {
+        std::memcpy(out + size, point.data(), 4);
+        size += point.size();
+        PutFour(out + size, leading.digits, 1);
+        size += shown - 1;
+    }
+    std::memcpy(out + size, &exponentText, 4);
+    size += exponentSize;
+    text.resize(size);
+    return text;
+}
+
+// 0 <= value < 10^4: four digits with the leading zeros from the table, the
+// ones that count shifted down.
+std::string SmallIntegerText(std::uint32_t value)
+{
+    const std::uint32_t four = kDigitPairs[value / 100] | std::uint32_t{kDigitPairs[value % 100]} << 16;
+    const std::size_t size = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    const std::uint32_t digits = four >> (8 * (4 - size));
+    std::string text = FifteenBytes();
+    std::memcpy(text.data(), &digits, sizeof digits);
+    text.resize(size);
+    return text;
+}
+
+std::string ShortIntegerText(long long value)
+{
+    std::string text = FifteenBytes();
+    text.resize(
+        static_cast<std::size_t>(std::to_chars(text.data(), text.data() + 15, value).ptr - text.data()));
+    return text;
+}
+
+std::string LongIntegerText(long long value)
+{
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+}  // namespace
+
 std::string ShortText(float value, const DecimalSeparator& separator)
 {
     Rounded rounded;
-    switch (Round(value, rounded)) {
+    switch (Round(value, Way::Shortcut, rounded)) {
     case DecimalDigits::Kind::Zero: return "0";
     case DecimalDigits::Kind::Infinite: return rounded.negative ? "-INF" : "INF";
     case DecimalDigits::Kind::NotANumber: return "NAN";
     case DecimalDigits::Kind::Finite: break;
     }
-    const std::string_view digits(rounded.digits, static_cast<std::size_t>(rounded.count));
-    const int integerWidth = (rounded.negative ? 1 : 0) + (rounded.exponent > 0 ? rounded.exponent : 1);
-    TextBuffer text;
-    if (Fixed(rounded.exponent) && integerWidth <= 6) {
-        PutGeneral(text, rounded.negative, digits, rounded.exponent, separator.view(), Notation::General);
-        return std::string(CharacterPrefix(text.view(), 6));
-    }
-
-    TextBuffer exponent;
-    exponent.PutExponent(rounded.exponent - 1);
-    if (rounded.negative)
-        text.Put('-');
-    PutScientificMantissa(text, digits, separator.view());
-    // d1 is never 0, so dropping zeros stops at the separator or before it.
-    std::string cut(CharacterPrefix(text.view(), 8 - exponent.view().size()));
-    cut.erase(cut.find_last_not_of('0') + 1);
-    if (cut.ends_with(separator.view()))
-        cut.resize(cut.size() - separator.view().size());
-    return cut.append(exponent.view());
+    // Either form ends within d1...d6, so the six and whether a digit after
+    // them is not zero stand for all fifteen.
+    const Fifteen fifteen = FifteenOf(rounded);
+    const auto six = static_cast<std::uint32_t>(fifteen.q / 1'000'000'000);
+    const bool more = fifteen.q % 1'000'000'000 != 0;
+    const int exponent = fifteen.exponent;
+    const LeadingDigits leading{SixDigits(six), more};
+    const std::size_t sign = rounded.negative ? 1 : 0;
+    if (Fixed(exponent) && sign + static_cast<std::size_t>(exponent > 0 ? exponent : 1) <= 6)
+        return ShortFixedText(leading, sign, exponent, separator.view());
+    return ShortScientificText(leading, sign, exponent, separator.view());
 }
 
 std::string IntegerText(long long value)
 {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    if (value >= 0 && value < 10'000)
+        return SmallIntegerText(static_cast<std::uint32_t>(value));
+    if (value > -100'000'000'000'000LL && value < 1'000'000'000'000'000LL)  // up to 15 characters
+        return ShortIntegerText(value);
+    return LongIntegerText(value);
 }
 
 }  // namespace vantimo

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ namespace vantimo {
 class DecimalSeparator {
 public:
     DecimalSeparator() = default;  // "."
-    // The setting when it is exactly one character, otherwise ".".
+    // The setting when it is exactly one character and not a digit,
+    // otherwise ".".
     static DecimalSeparator FromSetting(std::string_view utf8);
     std::string_view view() const { return {bytes_, size_}; }
     friend bool operator==(const DecimalSeparator&, const DecimalSeparator&) = default;
@@ -40,6 +42,23 @@ struct DecimalDigits {
 };
 
 DecimalDigits Decompose(Extended value);
+// The same digits by the extended-precision scaling alone, which defines
+// them: the texts take a shortcut in integer arithmetic where it gives the
+// same roundings, and the tests hold the two together.
+DecimalDigits DecomposeByScaling(Extended value);
+// The 18 digits before the half-up step to 15, digit for digit: by the
+// scaling; by the shortcut alone (for a single, the short texts' own way to
+// it), nothing where it does not apply: a value of 10^18 or more, below
+// about 10^-494, or a subnormal extended value. All zero for a value without
+// digits.
+struct ScaledDigits {
+    std::uint64_t n = 0;  // 10^17 <= n < 10^18: 0.n x 10^exponent
+    int exponent = 0;
+    friend bool operator==(const ScaledDigits&, const ScaledDigits&) = default;
+};
+ScaledDigits ScaleByScaling(Extended value);
+std::optional<ScaledDigits> ScaleByShortcut(Extended value);
+std::optional<ScaledDigits> ScaleByShortcut(float value);
 
 // General: fixed where DecimalDigits::fixed() holds, else scientific.
 // Scientific: the scientific form at every magnitude, for a narrow place

@@ -11,11 +11,18 @@ Extended R1Value(std::uint8_t entry, float decade) { return Extended(entry) * de
 
 std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator)
 {
+    // An integer below 10^15 (a whole decade such as 1 or 10) has all its
+    // digits in the general text, which then is its decimal text.
+    if (decade >= 1.0F && decade < 1e15F) {
+        const auto whole = static_cast<long long>(decade);
+        if (static_cast<float>(whole) == decade && entry * whole < 1'000'000'000'000'000LL)
+            return IntegerText(entry * whole);
+    }
     const Extended d = decade;
     if (kR1Bounds[3] < d && d < 0.5F) {
         const std::string dd = IntegerText(entry);
         if (kR1Bounds[0] < d && d < 0.5F)
-            return std::string{dd[0], ',', dd[1]};
+            return dd.substr(0, 1) + ',' + dd.substr(1);
         if (kR1Bounds[1] < d && d < kR1Bounds[0])
             return "0," + dd;
         if (kR1Bounds[2] < d && d < kR1Bounds[1])

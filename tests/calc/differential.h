@@ -245,4 +245,15 @@ inline std::string CompareShortText(std::uint32_t bits, std::string_view separat
     return m.str();
 }
 
+inline std::string CompareR1Text(std::uint8_t entry, std::uint32_t decadeBits, std::string_view separator)
+{
+    ref::Sheet sheet;
+    sheet.rows[0] = ref::Row{10, entry, ref::FromSingleBits(decadeBits), {}, {}, std::string(separator)};
+    const float decade = std::bit_cast<float>(decadeBits);
+    const DecimalSeparator calcSeparator = DecimalSeparator::FromSetting(separator);
+    Mismatches m;
+    m.Same("R1 text", R1Text(entry, decade, calcSeparator), sheet.Text(0, 1));
+    return m.str();
+}
+
 }  // namespace vantimo::differential

@@ -25,6 +25,7 @@ namespace {
 namespace ref = reference;
 using differential::CompareConversion;
 using differential::CompareGeneralText;
+using differential::CompareR1Text;
 using differential::CompareShortText;
 
 #ifdef VANTIMO_DIFFERENTIAL_SANITIZED
@@ -517,6 +518,60 @@ TEST_F(DifferentialTest, NumberTexts)
     }
     std::printf("the exact decimal expansion gives another text for %d of %zu values\n", exactDiffers,
                 values.size() + singles.size());
+
+    // R1: whole decades (the integer text), the bounds of the comma forms,
+    // and products past 10^15 or with a fraction (the general text).
+    std::vector<std::uint32_t> decades;
+    for (float d : {1.0F,
+                    2.0F,
+                    8.0F,
+                    10.0F,
+                    100.0F,
+                    1e3F,
+                    1e4F,
+                    1e5F,
+                    1e6F,
+                    1e7F,
+                    1e8F,
+                    1e9F,
+                    1e10F,
+                    1e11F,
+                    1e12F,
+                    1e13F,
+                    1e14F,
+                    1e15F,
+                    1e16F,
+                    1e20F,
+                    70368744177664.0F,
+                    1125899906842624.0F,
+                    3e12F,
+                    16777217.0F,
+                    0.5F,
+                    1.5F,
+                    0.1F,
+                    0.05F,
+                    0.01F,
+                    0.005F,
+                    0.001F,
+                    0.0005F,
+                    0.0001F,
+                    0.00005F,
+                    1e-5F,
+                    1e-6F,
+                    1e-30F,
+                    1e-40F})
+        for (int u = -1; u <= 1; ++u)
+            decades.push_back(std::bit_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(u));
+    for (int i = 0; i < Count(200); ++i)
+        decades.push_back((static_cast<std::uint32_t>(Bits()) & 0x7FFFFFU)
+                          | static_cast<std::uint32_t>(Uniform(127 - 60, 127 + 60)) << 23);
+    const std::uint8_t entries[] = {0, 1, 9, 10, 15, 22, 47, 62, 91, 99, 100, 128, 255};
+    for (std::uint32_t decade : decades)
+        for (std::uint8_t entry : entries) {
+            char input[48];
+            std::snprintf(input, sizeof input, "R1 %d x single 0x%08x", entry, decade);
+            Check(input, CompareR1Text(entry, decade, Separator()));
+        }
 }
 
 }  // namespace
