@@ -165,6 +165,16 @@ TEST(NumberTextTest, ShortTextKeepsWhatTheValueReadsAs)
     }
 }
 
+// The 18 digits themselves, not only the two ways against each other.
+TEST(NumberTextTest, ScalingGivesTheEighteenDigits)
+{
+    const ScaledDigits five{500'000'000'000'000'000ULL, 1};  // 0.5 x 10^1
+    EXPECT_EQ(ScaleByScaling(Extended(5)), five);
+    EXPECT_EQ(ScaleByShortcut(Extended(5)), five);
+    EXPECT_EQ(ScaleByShortcut(0.125F), (ScaledDigits{125'000'000'000'000'000ULL, 0}));
+    EXPECT_EQ(ScaleByScaling(Extended(0)), ScaledDigits{});
+}
+
 TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
 {
     EXPECT_EQ(DecimalSeparator::FromSetting(",").view(), ",");
@@ -173,6 +183,8 @@ TEST(NumberTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(DecimalSeparator::FromSetting("\x80").view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting(std::string{'\x80', 'a'}).view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting("\U00010330").view(), "\U00010330");  // four bytes
+    // One lead byte and four continuation bytes: one "character", longer than any.
+    EXPECT_EQ(DecimalSeparator::FromSetting("\xF8\x80\x80\x80\x80").view(), ".");
     EXPECT_EQ(DecimalSeparator().view(), ".");
     EXPECT_EQ(GeneralText(Extended(2.5F), DecimalSeparator()), "2.5");
 
