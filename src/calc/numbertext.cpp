@@ -263,6 +263,21 @@ template<class Scaling>
 // scaling elsewhere, or one of them alone (for the tests that compare them).
 enum class Way { Shortcut, ShortcutOnly, Scaling };
 
+// A finite non-zero value: the shortcut where `way` allows it and the value
+// is a normal one, the scaling of its magnitude (made only then) elsewhere.
+template<class Magnitude>
+[[gnu::always_inline]] inline DecimalDigits::Kind RoundFinite(bool normal, Normal value, int binaryExponent,
+                                                              Way way, Magnitude magnitude, Rounded& rounded)
+{
+    if (way != Way::Scaling && normal && RoundMagnitude(IntegerScaling(value), binaryExponent, rounded))
+        return DecimalDigits::Kind::Finite;
+    if (way == Way::ShortcutOnly)
+        rounded.missed = true;
+    else
+        RoundByScaling(magnitude(), binaryExponent, rounded);
+    return DecimalDigits::Kind::Finite;
+}
+
 // Zero, Infinite, NotANumber, or Finite with `rounded` filled, or missed set.
 // (Not an optional: built in memory and read back wider, it waits for the
 // stores.)
@@ -279,16 +294,8 @@ DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
     const int biased = bits.signExponent & 0x7FFF;
     // Subnormal (and unnormal) extended values take the extended way.
     const bool normal = biased != 0 && (bits.mantissa & kHalf) != 0;
-    const int binaryExponent = value.Ilogb();
-    if (way != Way::Scaling && normal
-        && RoundMagnitude(IntegerScaling({bits.mantissa, biased - 16383}), binaryExponent, rounded))
-        return DecimalDigits::Kind::Finite;
-    if (way == Way::ShortcutOnly) {
-        rounded.missed = true;
-        return DecimalDigits::Kind::Finite;
-    }
-    RoundByScaling(value.Abs(), binaryExponent, rounded);
-    return DecimalDigits::Kind::Finite;
+    return RoundFinite(
+        normal, {bits.mantissa, biased - 16383}, value.Ilogb(), way, [&] { return value.Abs(); }, rounded);
 }
 
 // The same for a single, whose binary exponent its own bits give; every
@@ -306,14 +313,8 @@ DecimalDigits::Kind Round(float value, Way way, Rounded& rounded)
     const int binaryExponent = biased != 0 ? biased - 127 : (31 - std::countl_zero(mantissa)) - 149;
     const std::uint64_t significand = biased != 0 ? mantissa | 0x800000U : mantissa;
     const Normal normal{significand << std::countl_zero(significand), binaryExponent};
-    if (way != Way::Scaling && RoundMagnitude(IntegerScaling(normal), binaryExponent, rounded))
-        return DecimalDigits::Kind::Finite;
-    if (way == Way::ShortcutOnly) {
-        rounded.missed = true;
-        return DecimalDigits::Kind::Finite;
-    }
-    RoundByScaling(Extended(value < 0 ? -value : value), binaryExponent, rounded);
-    return DecimalDigits::Kind::Finite;
+    return RoundFinite(
+        true, normal, binaryExponent, way, [&] { return Extended(value < 0 ? -value : value); }, rounded);
 }
 
 bool Fixed(int exponent) { return exponent >= -3 && exponent <= 15; }

@@ -21,7 +21,7 @@ std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& sep
     const Extended d = decade;
     if (kR1Bounds[3] < d && d < 0.5F) {
         const std::string dd = IntegerText(entry);
-        if (kR1Bounds[0] < d && d < 0.5F)
+        if (kR1Bounds[0] < d)
             return dd.substr(0, 1) + ',' + dd.substr(1);
         if (kR1Bounds[1] < d && d < kR1Bounds[0])
             return "0," + dd;
