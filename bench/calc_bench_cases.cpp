@@ -13,14 +13,14 @@ Calculation LoadedCalculation()
     return calc;
 }
 
-// Every one of the 100 cells once, as the window reads the sheet after a
-// request or a step.
+// Every one of the 100 cells once, row by row, as the window reads the
+// sheet after a request or a step.
 std::size_t ReadWholeSheet(const Calculation& calc)
 {
     std::size_t characters = 0;
     for (int row = 0; row < ResultSheet::kRows; ++row)
-        for (int column = 0; column < ResultSheet::kColumns; ++column)
-            characters += calc.sheet().Text(column, row).size();
+        for (const CellText& text : calc.sheet().Row(row))
+            characters += text.size();
     return characters;
 }
 

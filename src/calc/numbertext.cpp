@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 
 #include "calc/powers.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen15 = 1'000'000'000'000'000ULL;
+constexpr std::uint64_t kTen12 = 1'000'000'000'000ULL;
 constexpr std::int64_t kLog10Of2Times2To32 = 1'292'913'986;  // floor(log10(2) * 2^32)
 constexpr Extended kTwoTo62 = Extended::FromBits({0x8000000000000000ULL, 16383 + 62});
 
@@ -110,10 +112,15 @@ std::size_t PutDigits(char* out, std::uint64_t q)
     return more != 0 ? 8 + more : Significant(head, 8);
 }
 
-// A string of 15 bytes in its own buffer, for a text of up to 15 to be
-// written into and then cut: a constant copy and no call, and no copy of
-// bytes that were just stored in small pieces (which waits for the stores).
-std::string FifteenBytes() { return std::string("000000000000000", 15); }
+// A text of 15 '0's, for a text of up to 15 bytes to be written into and
+// then cut: one constant copy.
+CellText FifteenZeros()
+{
+    CellText text;
+    std::memcpy(text.data(), "000000000000000", 16);
+    text.resize(15);
+    return text;
+}
 
 // A normal extended value without its sign: mantissa x 2^(exponent - 63),
 // bit 63 of the mantissa set.
@@ -300,7 +307,7 @@ DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
 
 // The same for a single, whose binary exponent its own bits give; every
 // single is a normal extended value.
-DecimalDigits::Kind Round(float value, Way way, Rounded& rounded)
+[[gnu::always_inline]] inline DecimalDigits::Kind Round(float value, Way way, Rounded& rounded)
 {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const auto biased = static_cast<int>((bits >> 23) & 0xFF);
@@ -319,31 +326,37 @@ DecimalDigits::Kind Round(float value, Way way, Rounded& rounded)
 
 bool Fixed(int exponent) { return exponent >= -3 && exponent <= 15; }
 
-// Room for the longest text: a sign, 15 digits, up to 14 more or 3 leading
-// zeros, a separator of up to 4 bytes, or an exponent of up to 6 characters.
+// The longest general text has 26 bytes: a sign, 15 digits, a separator of
+// up to 4 bytes and an exponent of up to 6 characters ("E-4951"); a fixed
+// one has 15 digits and up to 3 leading zeros instead of the exponent.
 class TextBuffer {
 public:
-    void Put(char c) { bytes_[size_++] = c; }
+    void Put(char c) { text_.data()[size_++] = c; }
     void Put(std::string_view text)
     {
-        std::memcpy(bytes_ + size_, text.data(), text.size());
+        std::memcpy(text_.data() + size_, text.data(), text.size());
         size_ += text.size();
     }
     void PutZeros(std::size_t count)
     {
-        std::memset(bytes_ + size_, '0', count);
+        std::memset(text_.data() + size_, '0', count);
         size_ += count;
     }
     void PutExponent(int exponent)
     {
         Put('E');
-        size_ = static_cast<std::size_t>(std::to_chars(bytes_ + size_, bytes_ + sizeof bytes_, exponent).ptr
-                                         - bytes_);
+        char* const start = text_.data();
+        size_ = static_cast<std::size_t>(
+            std::to_chars(start + size_, start + CellText::kCapacity, exponent).ptr - start);
     }
-    std::string_view view() const { return {bytes_, size_}; }
+    CellText Take()
+    {
+        text_.resize(size_);
+        return text_;
+    }
 
 private:
-    char bytes_[48];
+    CellText text_;
     std::size_t size_ = 0;
 };
 
@@ -385,6 +398,14 @@ void PutGeneral(TextBuffer& text, bool negative, std::string_view digits, int ex
 }
 
 }  // namespace
+
+CellText::CellText(std::string_view text)
+{
+    if (text.size() > kCapacity)
+        throw std::length_error("a cell text of more than 31 bytes");
+    std::memcpy(bytes_, text.data(), text.size());
+    size_ = static_cast<std::uint8_t>(text.size());
+}
 
 DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
 {
@@ -450,13 +471,13 @@ std::optional<ScaledDigits> ScaleByShortcut(Extended value) { return ScaleWith(v
 
 std::optional<ScaledDigits> ScaleByShortcut(float value) { return ScaleWith(value, Way::ShortcutOnly); }
 
-std::string GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
+CellText GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
 {
     Rounded rounded;
     switch (Round(value, Way::Shortcut, rounded)) {
-    case DecimalDigits::Kind::Zero: return "0";
-    case DecimalDigits::Kind::Infinite: return "INF";
-    case DecimalDigits::Kind::NotANumber: return "NAN";
+    case DecimalDigits::Kind::Zero: return CellText("0");
+    case DecimalDigits::Kind::Infinite: return CellText("INF");
+    case DecimalDigits::Kind::NotANumber: return CellText("NAN");
     case DecimalDigits::Kind::Finite: break;
     }
     const Fifteen fifteen = FifteenOf(rounded);
@@ -464,20 +485,20 @@ std::string GeneralText(Extended value, const DecimalSeparator& separator, Notat
     const std::size_t count = PutDigits(digits, fifteen.q);
     TextBuffer text;
     PutGeneral(text, rounded.negative, {digits, count}, fifteen.exponent, separator.view(), notation);
-    return std::string(text.view());
+    return text.Take();
 }
 
-std::string GeneralText(const DecimalDigits& d, const DecimalSeparator& separator, Notation notation)
+CellText GeneralText(const DecimalDigits& d, const DecimalSeparator& separator, Notation notation)
 {
     switch (d.kind) {
-    case DecimalDigits::Kind::Zero: return "0";
-    case DecimalDigits::Kind::Infinite: return "INF";
-    case DecimalDigits::Kind::NotANumber: return "NAN";
+    case DecimalDigits::Kind::Zero: return CellText("0");
+    case DecimalDigits::Kind::Infinite: return CellText("INF");
+    case DecimalDigits::Kind::NotANumber: return CellText("NAN");
     case DecimalDigits::Kind::Finite: break;
     }
     TextBuffer text;
     PutGeneral(text, d.negative, d.digits, d.exponent, separator.view(), notation);
-    return std::string(text.view());
+    return text.Take();
 }
 
 namespace {
@@ -498,10 +519,9 @@ void PutFour(char* out, std::uint64_t word, std::size_t from)
 
 // The short text of the fixed form: the general text cut to six characters,
 // the separator one of them.
-std::string ShortFixedText(const LeadingDigits& leading, std::size_t sign, int exponent,
-                           std::string_view point)
+CellText ShortFixedText(const LeadingDigits& leading, std::size_t sign, int exponent, std::string_view point)
 {
-    std::string text = FifteenBytes();
+    CellText text = FifteenZeros();
     char* out = text.data();
     out[0] = '-';
     std::size_t size = sign;
@@ -534,8 +554,8 @@ std::string ShortFixedText(const LeadingDigits& leading, std::size_t sign, int e
 // The scientific form: its mantissa cut to the eight characters less the
 // exponent's, without the zeros at its end, the separator with the last of
 // them. The exponent of a single has at most two digits.
-std::string ShortScientificText(const LeadingDigits& leading, std::size_t sign, int exponent,
-                                std::string_view point)
+CellText ShortScientificText(const LeadingDigits& leading, std::size_t sign, int exponent,
+                             std::string_view point)
 {
     const int power = exponent - 1;
     const auto magnitude = static_cast<std::uint32_t>(power < 0 ? -power : power);
@@ -546,7 +566,7 @@ std::string ShortScientificText(const LeadingDigits& leading, std::size_t sign, 
     const std::size_t exponentSize = digitsAt + (tens != 0 ? 2 : 1);
     const std::size_t shown = Significant(leading.digits, 7 - exponentSize - sign);
 
-    std::string text = FifteenBytes();
+    CellText text = FifteenZeros();
     char* out = text.data();
     out[0] = '-';
     std::size_t size = sign;
@@ -566,48 +586,40 @@ std::string ShortScientificText(const LeadingDigits& leading, std::size_t sign, 
 
 // 0 <= value < 10^4: four digits with the leading zeros from the table, the
 // ones that count shifted down.
-std::string SmallIntegerText(std::uint32_t value)
+CellText SmallIntegerText(std::uint32_t value)
 {
     const std::uint32_t four = kDigitPairs[value / 100] | std::uint32_t{kDigitPairs[value % 100]} << 16;
     const std::size_t size = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
     const std::uint32_t digits = four >> (8 * (4 - size));
-    std::string text = FifteenBytes();
+    CellText text = FifteenZeros();
     std::memcpy(text.data(), &digits, sizeof digits);
     text.resize(size);
     return text;
 }
 
-std::string ShortIntegerText(long long value)
-{
-    std::string text = FifteenBytes();
-    text.resize(
-        static_cast<std::size_t>(std::to_chars(text.data(), text.data() + 15, value).ptr - text.data()));
-    return text;
-}
-
-std::string LongIntegerText(long long value)
-{
-    char buffer[24];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
 }  // namespace
 
-std::string ShortText(float value, const DecimalSeparator& separator)
+CellText ShortText(float value, const DecimalSeparator& separator)
 {
     Rounded rounded;
     switch (Round(value, Way::Shortcut, rounded)) {
-    case DecimalDigits::Kind::Zero: return "0";
-    case DecimalDigits::Kind::Infinite: return rounded.negative ? "-INF" : "INF";
-    case DecimalDigits::Kind::NotANumber: return "NAN";
+    case DecimalDigits::Kind::Zero: return CellText("0");
+    case DecimalDigits::Kind::Infinite: return CellText(rounded.negative ? "-INF" : "INF");
+    case DecimalDigits::Kind::NotANumber: return CellText("NAN");
     case DecimalDigits::Kind::Finite: break;
     }
     // Either form ends within d1...d6, so the six and whether a digit after
-    // them is not zero stand for all fifteen.
-    const Fifteen fifteen = FifteenOf(rounded);
-    const auto six = static_cast<std::uint32_t>(fifteen.q / 1'000'000'000);
-    const bool more = fifteen.q % 1'000'000'000 != 0;
-    const int exponent = fifteen.exponent;
+    // them is not zero stand for all fifteen: of n + 500 (the half up on the
+    // 16th digit), the six are the digits above 10^12 and the other nine of
+    // the fifteen are those from 10^3 to 10^12.
+    const std::uint64_t halfUp = rounded.n + kHalfUp;
+    auto six = static_cast<std::uint32_t>(halfUp / kTen12);
+    const bool more = halfUp % kTen12 >= 1000;
+    int exponent = rounded.exponent;
+    if (six == 1'000'000) {  // the carry out of the first digit
+        six = 100'000;
+        ++exponent;
+    }
     const LeadingDigits leading{SixDigits(six), more};
     const std::size_t sign = rounded.negative ? 1 : 0;
     if (Fixed(exponent) && sign + static_cast<std::size_t>(exponent > 0 ? exponent : 1) <= 6)
@@ -615,13 +627,14 @@ std::string ShortText(float value, const DecimalSeparator& separator)
     return ShortScientificText(leading, sign, exponent, separator.view());
 }
 
-std::string IntegerText(long long value)
+CellText IntegerText(long long value)
 {
     if (value >= 0 && value < 10'000)
         return SmallIntegerText(static_cast<std::uint32_t>(value));
-    if (value > -100'000'000'000'000LL && value < 1'000'000'000'000'000LL)  // up to 15 characters
-        return ShortIntegerText(value);
-    return LongIntegerText(value);
+    CellText text;  // 20 characters at most
+    text.resize(static_cast<std::size_t>(
+        std::to_chars(text.data(), text.data() + CellText::kCapacity, value).ptr - text.data()));
+    return text;
 }
 
 }  // namespace vantimo

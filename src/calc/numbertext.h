@@ -5,6 +5,7 @@
 // change what printf and strtod do. The decimal separator is handed in.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,38 @@ public:
 private:
     char bytes_[4] = {'.', 0, 0, 0};
     std::uint8_t size_ = 1;
+};
+
+// A text of up to 31 bytes, held in place: the window reads the sheet's 100
+// cells after every press, and a string object for each would cost about as
+// much as making its digits.
+class CellText {
+public:
+    static constexpr std::size_t kCapacity = 31;
+
+    CellText() = default;
+    // std::length_error for a text longer than kCapacity.
+    explicit CellText(std::string_view text);
+
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return {bytes_, size_}; }
+    operator std::string_view() const { return view(); }
+    friend bool operator==(const CellText& text, std::string_view other) { return text.view() == other; }
+    // Onto any output stream, for the tests' messages.
+    template<class Stream>
+    friend Stream& operator<<(Stream& out, const CellText& text)
+    {
+        return out << text.view();
+    }
+
+    // For the writers of the texts: all kCapacity bytes, then how many of
+    // them make the text.
+    char* data() { return bytes_; }
+    void resize(std::size_t size) { size_ = static_cast<std::uint8_t>(size); }
+
+private:
+    char bytes_[kCapacity];
+    std::uint8_t size_ = 0;
 };
 
 // A value rounded to 15 significant digits: 0.d1d2d3... x 10^exponent.
@@ -67,16 +100,16 @@ enum class Notation { General, Scientific };
 
 // "0" for both zeros, "INF" for both infinities, "NAN" for every NaN,
 // otherwise the 15-digit text.
-std::string GeneralText(Extended value, const DecimalSeparator& separator,
-                        Notation notation = Notation::General);
-std::string GeneralText(const DecimalDigits& digits, const DecimalSeparator& separator,
-                        Notation notation = Notation::General);
+CellText GeneralText(Extended value, const DecimalSeparator& separator,
+                     Notation notation = Notation::General);
+CellText GeneralText(const DecimalDigits& digits, const DecimalSeparator& separator,
+                     Notation notation = Notation::General);
 
 // The text of the output and deviation columns: at most six characters where
 // the general text is fixed and its integer part fits, otherwise a cut
 // scientific form of at most eight characters that keeps sign and exponent.
-std::string ShortText(float value, const DecimalSeparator& separator);
+CellText ShortText(float value, const DecimalSeparator& separator);
 
-std::string IntegerText(long long value);
+CellText IntegerText(long long value);
 
 }  // namespace vantimo

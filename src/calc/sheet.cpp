@@ -1,5 +1,6 @@
 #include "calc/sheet.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace vantimo {
@@ -7,9 +8,27 @@ namespace {
 
 Extended R1Value(std::uint8_t entry, float decade) { return Extended(entry) * decade; }
 
+// The entry's digits after a fixed head, with the first `split` of them
+// before the comma where the head is empty.
+CellText CommaForm(std::string_view head, const CellText& digits, std::size_t split = 0)
+{
+    CellText text;
+    char* out = text.data();
+    std::memcpy(out, head.data(), head.size());
+    std::size_t size = head.size();
+    const std::string_view dd = digits.view();
+    std::memcpy(out + size, dd.data(), split);
+    size += split;
+    if (split != 0)
+        out[size++] = ',';
+    std::memcpy(out + size, dd.data() + split, dd.size() - split);
+    text.resize(size + dd.size() - split);
+    return text;
+}
+
 }  // namespace
 
-std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator)
+CellText R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator)
 {
     // An integer below 10^15 (a whole decade such as 1 or 10) has all its
     // digits in the general text, which then is its decimal text.
@@ -19,39 +38,36 @@ std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& sep
             return IntegerText(entry * whole);
     }
     const Extended d = decade;
-    if (kR1Bounds[3] < d && d < 0.5F) {
-        const std::string dd = IntegerText(entry);
+    if (d < 0.5F) {
+        const CellText dd = IntegerText(entry);
         if (kR1Bounds[0] < d)
-            return dd.substr(0, 1) + ',' + dd.substr(1);
+            return CommaForm("", dd, 1);
         if (kR1Bounds[1] < d && d < kR1Bounds[0])
-            return "0," + dd;
+            return CommaForm("0,", dd);
         if (kR1Bounds[2] < d && d < kR1Bounds[1])
-            return "0,0" + dd;
+            return CommaForm("0,0", dd);
         if (kR1Bounds[3] < d && d < kR1Bounds[2])
-            return "0,00" + dd;
+            return CommaForm("0,00", dd);
     }
     return GeneralText(R1Value(entry, decade), separator);
 }
 
-std::string R1ScientificText(std::uint8_t entry, float decade, const DecimalSeparator& separator)
+CellText R1ScientificText(std::uint8_t entry, float decade, const DecimalSeparator& separator)
 {
     return GeneralText(R1Value(entry, decade), separator, Notation::Scientific);
 }
 
-std::string ResultSheet::Text(int column, int row) const
+void ResultSheet::SetHeader(int column, std::string_view text) { header_.at(column) = CellText(text); }
+
+ResultSheet::RowTexts ResultSheet::Row(int row) const
 {
     if (row == 0)
-        return header_.at(column);
+        return header_;
     if (!written_.at(row - 1))
         return {};
-    const PairRow& pair = rows_.at(row - 1);
-    switch (column) {
-    case 0: return R1Text(pair.r1Entry, pair.decade, pair.separator);
-    case 1: return IntegerText(pair.r2);
-    case 2: return ShortText(pair.uout, pair.separator);
-    case 3: return ShortText(pair.error, pair.separator);
-    }
-    throw std::out_of_range("no such column");
+    const PairRow& pair = rows_[row - 1];
+    return {R1Text(pair.r1Entry, pair.decade, pair.separator), IntegerText(pair.r2),
+            ShortText(pair.uout, pair.separator), ShortText(pair.error, pair.separator)};
 }
 
 }  // namespace vantimo

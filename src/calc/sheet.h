@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "calc/numbertext.h"
 
@@ -26,11 +26,11 @@ inline constexpr Extended kR1Bounds[4] = {
 
 // The R1 text: fixed forms with a comma for the decades 0.1 to 0.0001, else
 // the general text of the value.
-std::string R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator);
+CellText R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separator);
 // The scientific text of the value that R1Text writes in the general text,
 // for a cell too narrow for R1Text: a fixed text cut in the middle, such as
 // "1000...0000", would read as another value. (The comma forms always fit.)
-std::string R1ScientificText(std::uint8_t entry, float decade, const DecimalSeparator& separator);
+CellText R1ScientificText(std::uint8_t entry, float decade, const DecimalSeparator& separator);
 
 // A pair row as the table fill writes it, with the circuit and the stored
 // voltages it was computed from: a later refused request changes the state
@@ -52,12 +52,18 @@ public:
     static constexpr int kColumns = 4;
     static constexpr int kRows = 25;
 
-    // The empty text for a cell that was never written.
-    std::string Text(int column, int row) const;
+    using RowTexts = std::array<CellText, kColumns>;
+    // A row's four texts in column order, empty for a row never written: the
+    // window reads the sheet row by row after each press, and the four made
+    // together cost a quarter less than four cells read one by one.
+    RowTexts Row(int row) const;
+    // One cell's text (of its row's four).
+    CellText Text(int column, int row) const { return Row(row).at(column); }
     // The numbers of pair row 1..24; nullptr for a row never written.
     const PairRow* Pair(int row) const { return written_.at(row - 1) ? &rows_.at(row - 1) : nullptr; }
 
-    void SetHeader(int column, std::string text) { header_.at(column) = std::move(text); }
+    // std::length_error for a text longer than a cell text holds.
+    void SetHeader(int column, std::string_view text);
     // Field by field: a whole-struct copy of a row just built on the stack
     // loads it in wider pieces than it was stored in, and every fill waits for
     // the stores.
@@ -78,7 +84,7 @@ public:
     }
 
 private:
-    std::array<std::string, kColumns> header_;
+    std::array<CellText, kColumns> header_;
     std::array<PairRow, kRows - 1> rows_{};
     std::array<bool, kRows - 1> written_{};
 };

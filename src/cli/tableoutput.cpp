@@ -8,23 +8,21 @@
 #include <QStringList>
 
 #include "calc/calculation.h"
+#include "common/reporttext.h"
 
 namespace vantimo {
 namespace {
 
 using Row = std::array<QString, ResultSheet::kColumns>;
 
-QString Cell(const ResultSheet& sheet, int column, int row)
-{
-    return QString::fromStdString(sheet.Text(column, row));
-}
-
 std::vector<Row> Cells(const ResultSheet& sheet)
 {
     std::vector<Row> rows(ResultSheet::kRows);
-    for (int row = 0; row < ResultSheet::kRows; ++row)
+    for (int row = 0; row < ResultSheet::kRows; ++row) {
+        const ResultSheet::RowTexts texts = sheet.Row(row);
         for (int column = 0; column < ResultSheet::kColumns; ++column)
-            rows[row][column] = Cell(sheet, column, row);
+            rows[row][column] = FromUtf8(texts[column]);
+    }
     for (QString& header : rows[0])
         header = header.trimmed();
     return rows;
@@ -123,8 +121,7 @@ QString JsonCells(const Row& row)
 QString JsonVoltage(const QString& typed, float stored, const DecimalSeparator& separator)
 {
     return QStringLiteral("{\"typed\": %1, \"stored\": %2, \"text\": %3}")
-        .arg(JsonString(typed), JsonNumber(stored),
-             JsonString(QString::fromStdString(GeneralText(stored, separator))));
+        .arg(JsonString(typed), JsonNumber(stored), JsonString(FromUtf8(GeneralText(stored, separator))));
 }
 
 QString Json(const Calculation& calc, const Request& request, const std::vector<Row>& rows)

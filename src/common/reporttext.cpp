@@ -1,14 +1,11 @@
 #include "common/reporttext.h"
 
 namespace vantimo {
-namespace {
 
 QString FromUtf8(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
-
-}  // namespace
 
 QString MessageBoxText(std::string_view utf8)
 {

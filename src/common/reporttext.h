@@ -8,6 +8,9 @@
 
 namespace vantimo {
 
+// A text of the calculation, which writes UTF-8, as Qt holds it.
+QString FromUtf8(std::string_view utf8);
+
 // The messages break their lines with a line feed and a carriage return,
 // which Qt would draw as two breaks; the spaces after the break stay.
 QString MessageBoxText(std::string_view utf8);

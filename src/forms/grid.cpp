@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include "calc/tolerance.h"
+#include "common/reporttext.h"
 
 namespace vantimo {
 namespace {
@@ -54,7 +55,7 @@ QString DrawnText(const QModelIndex& index, const QString& text, const QStyleOpt
 
 QString BandText(const PairRow& pair)
 {
-    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    const auto text = [](const std::string& utf8) { return FromUtf8(utf8); };
     QStringList lines;
     for (const int percent : {1, 5}) {
         const ToleranceBand band = PairBand(pair, percent / 100.0);
@@ -175,6 +176,16 @@ void FixSections(QHeaderView* header, int pitch)
 
 SheetModel::SheetModel(const ResultSheet& sheet, QObject* parent) : QAbstractTableModel(parent), sheet_(sheet)
 {
+    ReadTexts();
+}
+
+void SheetModel::ReadTexts()
+{
+    for (int row = 0; row < ResultSheet::kRows; ++row) {
+        const ResultSheet::RowTexts texts = sheet_.Row(row);
+        for (int column = 0; column < ResultSheet::kColumns; ++column)
+            texts_[row][column] = FromUtf8(texts[column]);
+    }
 }
 
 int SheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kPairRows; }
@@ -189,20 +200,21 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(sheet_.Text(index.column(), index.row() + 1));
+        return texts_.at(index.row() + 1).at(index.column());
     const PairRow* pair = sheet_.Pair(index.row() + 1);
     if (role == Qt::ToolTipRole && pair)
         return BandText(*pair);
     if (role == kScientificRole && pair && index.column() == 0)
-        return QString::fromStdString(R1ScientificText(pair->r1Entry, pair->decade, pair->separator));
+        return FromUtf8(R1ScientificText(pair->r1Entry, pair->decade, pair->separator));
     return {};
 }
 
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0
+        || section >= ResultSheet::kColumns)
         return {};
-    return QString::fromStdString(sheet_.Text(section, 0));
+    return texts_[0][section];
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const
@@ -220,6 +232,7 @@ bool SheetModel::HasPairs() const
 
 void SheetModel::Refresh()
 {
+    ReadTexts();
     emit headerDataChanged(Qt::Horizontal, 0, ResultSheet::kColumns - 1);
     emit dataChanged(index(0, 0), index(kPairRows - 1, ResultSheet::kColumns - 1), {Qt::DisplayRole});
 }

@@ -4,6 +4,8 @@
 // so it stays in view while the 24 pair rows scroll under it.
 #pragma once
 
+#include <array>
+
 #include <QAbstractTableModel>
 #include <QTableView>
 
@@ -31,13 +33,17 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Every cell may have changed; the selection and scroll position stay.
+    // The texts are read here, all at once, and kept until the next refresh.
     void Refresh();
 
     bool IsWritten(int row) const { return row >= 0 && row < rowCount() && sheet_.Pair(row + 1) != nullptr; }
     bool HasPairs() const;
 
 private:
+    void ReadTexts();
+
     const ResultSheet& sheet_;
+    std::array<std::array<QString, ResultSheet::kColumns>, ResultSheet::kRows> texts_;
 };
 
 class StringGrid : public QTableView {

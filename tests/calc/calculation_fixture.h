@@ -36,12 +36,14 @@ protected:
         calc.state.MinError = 100;
     }
 
-    std::string Cell(int column, int row) const { return calc.sheet().Text(column, row); }
+    std::string Cell(int column, int row) const { return std::string(calc.sheet().Text(column, row)); }
     static std::string Row(const Calculation& of, int row)
     {
-        const ResultSheet& sheet = of.sheet();
-        return sheet.Text(0, row) + " / " + sheet.Text(1, row) + " / " + sheet.Text(2, row) + " / "
-               + sheet.Text(3, row);
+        const ResultSheet::RowTexts texts = of.sheet().Row(row);
+        std::string line(texts[0]);
+        for (int column = 1; column < ResultSheet::kColumns; ++column)
+            line.append(" / ").append(texts[column]);
+        return line;
     }
     std::string Row(int row) const { return Row(calc, row); }
     // Every pair row, for comparing whole tables.

@@ -123,10 +123,12 @@ inline void CompareRows(Mismatches& m, const ResultSheet& sheet,
 inline void CompareSheet(Mismatches& m, const ResultSheet& sheet, const ref::Sheet& reference)
 {
     CompareRows(m, sheet, reference.rows);
-    for (int row = 0; row < ResultSheet::kRows; ++row)
+    for (int row = 0; row < ResultSheet::kRows; ++row) {
+        const ResultSheet::RowTexts texts = sheet.Row(row);
         for (int column = 0; column < ResultSheet::kColumns; ++column)
-            m.Same("cell (" + std::to_string(column) + ", " + std::to_string(row) + ")",
-                   sheet.Text(column, row), reference.Text(column, row));
+            m.Same("cell (" + std::to_string(column) + ", " + std::to_string(row) + ")", texts[column],
+                   reference.Text(column, row));
+    }
 }
 
 // Runs the fill of one record again on a fresh calculation, from the state the

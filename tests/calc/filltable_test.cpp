@@ -277,7 +277,8 @@ TEST_F(FillTableTest, EveryShiftFillsAsWhenFilledFirst)
         }
         for (int row = 1; row <= static_cast<int>(rows); ++row)
             if (c.sheet().Pair(row))
-                result.newRows.push_back(c.sheet().Text(0, row) + " / " + c.sheet().Text(3, row));
+                result.newRows.push_back(std::string(c.sheet().Text(0, row)) + " / "
+                                         + std::string(c.sheet().Text(3, row)));
         result.normShift = c.state.NormShift;
         result.decade = c.state.Decade;
         result.maxError = c.state.MaxError;

@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "calc/conversion.h"
 #include "calc/numbertext.h"
 #include "calc/powers.h"
+#include "calc/sheet.h"
 
 namespace vantimo {
 namespace {
@@ -389,6 +392,23 @@ TEST(NumberTextTest, ShortcutOverAllSingles)
     std::printf("%llu singles, %llu mismatched\n", static_cast<unsigned long long>(checked),
                 static_cast<unsigned long long>(mismatches));
     EXPECT_EQ(mismatches, 0U);
+}
+
+// The longest texts fill a cell text almost to the brim; a longer one is
+// refused, not cut.
+TEST(NumberTextTest, LongestTextsFitACellText)
+{
+    const DecimalSeparator gothic = DecimalSeparator::FromSetting("\U00010330");
+    const Extended smallestNegative = -Extended::FromBits({1, 0});
+    EXPECT_EQ(GeneralText(smallestNegative, gothic), "-3\U0001033064519953188247E-4951");
+    EXPECT_EQ(GeneralText(-ConvertNumber("0.000123456789012345").value, gothic),
+              "-0\U00010330000123456789012345");
+    EXPECT_EQ(IntegerText(std::numeric_limits<long long>::min()), "-9223372036854775808");
+
+    EXPECT_EQ(CellText(std::string(31, 'x')), std::string(31, 'x'));
+    EXPECT_THROW(CellText(std::string(32, 'x')), std::length_error);
+    ResultSheet sheet;
+    EXPECT_THROW(sheet.SetHeader(0, std::string(32, 'x')), std::length_error);
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ protected:
             ASSERT_FALSE(calc.StepRatio(c.steps < 0 ? -1 : 1).fault);
         for (int row = 0; row < ResultSheet::kRows; ++row) {
             expected.emplace_back();
-            for (int column = 0; column < ResultSheet::kColumns; ++column)
-                expected.back().push_back(QString::fromStdString(calc.sheet().Text(column, row)));
+            for (const CellText& text : calc.sheet().Row(row))
+                expected.back().push_back(FromUtf8(text));
         }
         for (QString& header : expected[0])
             header = header.trimmed();
