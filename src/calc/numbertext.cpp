@@ -75,20 +75,21 @@ std::uint64_t EightDigits(std::uint32_t value)
     return (tens | (twos - tens * 10) << 8) | kZeroBytes;
 }
 
-// Two decimal digits as the two bytes of a word, for each value below 100.
-constexpr auto kDigitPairs = [] {
-    std::array<std::uint16_t, 100> pairs{};
-    for (unsigned i = 0; i < 100; ++i)
-        pairs[i] = static_cast<std::uint16_t>((0x30 | i / 10) | (0x30 | i % 10) << 8);
-    return pairs;
+// Three decimal digits as the low three bytes of a word, for each value
+// below 1000.
+constexpr auto kDigitTriples = [] {
+    std::array<std::uint32_t, 1000> triples{};
+    for (unsigned i = 0; i < 1000; ++i)
+        triples[i] = (0x30 | i / 100) | (0x30 | i / 10 % 10) << 8 | (0x30 | i % 10) << 16;
+    return triples;
 }();
 
-// The six digits of 10^5 <= value < 10^6: three pairs from the table, which
-// do not wait for one another.
+// The six digits of value < 10^6, with its leading zeros: two triples from
+// the table, which do not wait for one another.
 std::uint64_t SixDigits(std::uint32_t value)
 {
-    return kDigitPairs[value / 10'000] | std::uint64_t{kDigitPairs[value / 100 % 100]} << 16
-           | std::uint64_t{kDigitPairs[value % 100]} << 32;
+    const std::uint32_t high = value / 1000;
+    return kDigitTriples[high] | std::uint64_t{kDigitTriples[value - high * 1000]} << 24;
 }
 
 // How many of the first `count` (1..8) digits of the word run up to the last
@@ -110,16 +111,6 @@ std::size_t PutDigits(char* out, std::uint64_t q)
     std::memcpy(out + 8, &tail, sizeof tail);
     const std::size_t more = Significant(tail, 8);
     return more != 0 ? 8 + more : Significant(head, 8);
-}
-
-// A text of 15 '0's, for a text of up to 15 bytes to be written into and
-// then cut: one constant copy.
-CellText FifteenZeros()
-{
-    CellText text;
-    std::memcpy(text.data(), "000000000000000", 16);
-    text.resize(15);
-    return text;
 }
 
 // A normal extended value without its sign: mantissa x 2^(exponent - 63),
@@ -521,7 +512,7 @@ void PutFour(char* out, std::uint64_t word, std::size_t from)
 // the separator one of them.
 CellText ShortFixedText(const LeadingDigits& leading, std::size_t sign, int exponent, std::string_view point)
 {
-    CellText text = FifteenZeros();
+    CellText text;
     char* out = text.data();
     out[0] = '-';
     std::size_t size = sign;
@@ -566,7 +557,7 @@ CellText ShortScientificText(const LeadingDigits& leading, std::size_t sign, int
     const std::size_t exponentSize = digitsAt + (tens != 0 ? 2 : 1);
     const std::size_t shown = Significant(leading.digits, 7 - exponentSize - sign);
 
-    CellText text = FifteenZeros();
+    CellText text;
     char* out = text.data();
     out[0] = '-';
     std::size_t size = sign;
@@ -584,14 +575,15 @@ CellText ShortScientificText(const LeadingDigits& leading, std::size_t sign, int
     return text;
 }
 
-// 0 <= value < 10^4: four digits with the leading zeros from the table, the
-// ones that count shifted down.
+// 0 <= value < 10^6: its six digits with the leading zeros, the ones that
+// count shifted down.
 CellText SmallIntegerText(std::uint32_t value)
 {
-    const std::uint32_t four = kDigitPairs[value / 100] | std::uint32_t{kDigitPairs[value % 100]} << 16;
-    const std::size_t size = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
-    const std::uint32_t digits = four >> (8 * (4 - size));
-    CellText text = FifteenZeros();
+    const std::size_t size = 1 + std::size_t{value >= 10} + std::size_t{value >= 100}
+                             + std::size_t{value >= 1000} + std::size_t{value >= 10'000}
+                             + std::size_t{value >= 100'000};
+    const std::uint64_t digits = SixDigits(value) >> (8 * (6 - size));
+    CellText text;
     std::memcpy(text.data(), &digits, sizeof digits);
     text.resize(size);
     return text;
@@ -629,7 +621,7 @@ CellText ShortText(float value, const DecimalSeparator& separator)
 
 CellText IntegerText(long long value)
 {
-    if (value >= 0 && value < 10'000)
+    if (value >= 0 && value < 1'000'000)
         return SmallIntegerText(static_cast<std::uint32_t>(value));
     CellText text;  // 20 characters at most
     text.resize(static_cast<std::size_t>(
