@@ -220,6 +220,55 @@ private:
     Normal magnitude_;
 };
 
+// 5^p for p = 0..17, each below 2^40.
+constexpr auto kFivePowers = [] {
+    std::array<std::uint64_t, 18> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
+// The same for a single's magnitude, significand x 2^scale with
+// significand < 2^24: up to 10^17 its product with the power has at most 64
+// bits, so the extended multiply is exact and the one rounding left is to the
+// nearest integer. Larger powers take the integer scaling of its normal form.
+class SingleScaling {
+public:
+    SingleScaling(std::uint64_t significand, int scale, Normal normal)
+        : significand_(significand),
+          scale_(scale),
+          normal_(normal)
+    {
+    }
+    [[gnu::always_inline]] Scaled operator()(int power) const
+    {
+        if (static_cast<unsigned>(power) >= kFivePowers.size())
+            return IntegerScaling(normal_)(power);
+        const std::uint64_t product = significand_ * kFivePowers[static_cast<unsigned>(power)];
+        const int shift = scale_ + power;  // the scaled value is product x 2^shift
+        const int top = 63 - std::countl_zero(product) + shift;
+        if (top >= 62)
+            return {Scaled::TooLarge, 0};
+        if (top < 0)
+            return {Scaled::Unhandled, 0};
+        if (shift >= 0)
+            return {Scaled::Integer, product << shift};
+        const auto right = static_cast<unsigned>(-shift);  // 1..63, as top >= 0
+        const std::uint64_t whole = product >> right;
+        const std::uint64_t rest = product & ((std::uint64_t{1} << right) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (right - 1);
+        return {Scaled::Integer, whole + (rest > half - (whole & 1) ? 1 : 0)};
+    }
+
+private:
+    std::uint64_t significand_;
+    int scale_;
+    Normal normal_;
+};
+
 // The magnitude, whose binary exponent is binaryExponent, rounded to 18
 // digits by extended-precision scaling, ties to even. False where the scaling
 // could not take a power.
@@ -263,11 +312,12 @@ enum class Way { Shortcut, ShortcutOnly, Scaling };
 
 // A finite non-zero value: the shortcut where `way` allows it and the value
 // is a normal one, the scaling of its magnitude (made only then) elsewhere.
-template<class Magnitude>
-[[gnu::always_inline]] inline DecimalDigits::Kind RoundFinite(bool normal, Normal value, int binaryExponent,
-                                                              Way way, Magnitude magnitude, Rounded& rounded)
+template<class Shortcut, class Magnitude>
+[[gnu::always_inline]] inline DecimalDigits::Kind RoundFinite(bool normal, const Shortcut& shortcut,
+                                                              int binaryExponent, Way way,
+                                                              Magnitude magnitude, Rounded& rounded)
 {
-    if (way != Way::Scaling && normal && RoundMagnitude(IntegerScaling(value), binaryExponent, rounded))
+    if (way != Way::Scaling && normal && RoundMagnitude(shortcut, binaryExponent, rounded))
         return DecimalDigits::Kind::Finite;
     if (way == Way::ShortcutOnly)
         rounded.missed = true;
@@ -293,7 +343,8 @@ DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
     // Subnormal (and unnormal) extended values take the extended way.
     const bool normal = biased != 0 && (bits.mantissa & kHalf) != 0;
     return RoundFinite(
-        normal, {bits.mantissa, biased - 16383}, value.Ilogb(), way, [&] { return value.Abs(); }, rounded);
+        normal, IntegerScaling({bits.mantissa, biased - 16383}), value.Ilogb(), way,
+        [&] { return value.Abs(); }, rounded);
 }
 
 // The same for a single, whose binary exponent its own bits give; every
@@ -311,8 +362,9 @@ DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
     const int binaryExponent = biased != 0 ? biased - 127 : (31 - std::countl_zero(mantissa)) - 149;
     const std::uint64_t significand = biased != 0 ? mantissa | 0x800000U : mantissa;
     const Normal normal{significand << std::countl_zero(significand), binaryExponent};
+    const SingleScaling shortcut(significand, biased != 0 ? biased - 150 : -149, normal);
     return RoundFinite(
-        true, normal, binaryExponent, way, [&] { return Extended(value < 0 ? -value : value); }, rounded);
+        true, shortcut, binaryExponent, way, [&] { return Extended(value < 0 ? -value : value); }, rounded);
 }
 
 bool Fixed(int exponent) { return exponent >= -3 && exponent <= 15; }
