@@ -666,7 +666,7 @@ CellText ShortText(float value, const DecimalSeparator& separator)
     }
     const LeadingDigits leading{SixDigits(six), more};
     const std::size_t sign = rounded.negative ? 1 : 0;
-    if (Fixed(exponent) && sign + static_cast<std::size_t>(exponent > 0 ? exponent : 1) <= 6)
+    if (Fixed(exponent) && static_cast<int>(sign) + exponent <= 6)  // the integer part fits
         return ShortFixedText(leading, sign, exponent, separator.view());
     return ShortScientificText(leading, sign, exponent, separator.view());
 }

@@ -8,21 +8,26 @@ namespace {
 
 Extended R1Value(std::uint8_t entry, float decade) { return Extended(entry) * decade; }
 
-// The entry's digits after a fixed head, with the first `split` of them
-// before the comma where the head is empty.
-CellText CommaForm(std::string_view head, const CellText& digits, std::size_t split = 0)
+// "d,d...": the entry's first digit, the comma, its other digits.
+CellText CommaAfterFirst(const CellText& digits)
 {
     CellText text;
-    char* out = text.data();
-    std::memcpy(out, head.data(), head.size());
-    std::size_t size = head.size();
     const std::string_view dd = digits.view();
-    std::memcpy(out + size, dd.data(), split);
-    size += split;
-    if (split != 0)
-        out[size++] = ',';
-    std::memcpy(out + size, dd.data() + split, dd.size() - split);
-    text.resize(size + dd.size() - split);
+    text.data()[0] = dd[0];
+    text.data()[1] = ',';
+    std::memcpy(text.data() + 2, dd.data() + 1, dd.size() - 1);
+    text.resize(dd.size() + 1);
+    return text;
+}
+
+// "0,0...": the zeros before the entry's digits, then the digits.
+CellText AfterZeros(std::string_view zeros, const CellText& digits)
+{
+    CellText text;
+    const std::string_view dd = digits.view();
+    std::memcpy(text.data(), zeros.data(), zeros.size());
+    std::memcpy(text.data() + zeros.size(), dd.data(), dd.size());
+    text.resize(zeros.size() + dd.size());
     return text;
 }
 
@@ -41,13 +46,13 @@ CellText R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separa
     if (d < 0.5F) {
         const CellText dd = IntegerText(entry);
         if (kR1Bounds[0] < d)
-            return CommaForm("", dd, 1);
+            return CommaAfterFirst(dd);
         if (kR1Bounds[1] < d && d < kR1Bounds[0])
-            return CommaForm("0,", dd);
+            return AfterZeros("0,", dd);
         if (kR1Bounds[2] < d && d < kR1Bounds[1])
-            return CommaForm("0,0", dd);
+            return AfterZeros("0,0", dd);
         if (kR1Bounds[3] < d && d < kR1Bounds[2])
-            return CommaForm("0,00", dd);
+            return AfterZeros("0,00", dd);
     }
     return GeneralText(R1Value(entry, decade), separator);
 }
