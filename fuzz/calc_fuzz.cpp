@@ -202,7 +202,7 @@ bool WithinOneUlp(float stored, float expected)
            || stored == std::nextafter(expected, -inf);
 }
 
-std::size_t Utf8Characters(const std::string& text)
+std::size_t Utf8Characters(std::string_view text)
 {
     std::size_t count = 0;
     for (char c : text)
@@ -223,10 +223,10 @@ void CheckOutcome(const Outcome& outcome)
 void CheckSheet(const Calculation& calc)
 {
     for (int row = 0; row < vantimo::ResultSheet::kRows; ++row) {
-        for (int column = 0; column < vantimo::ResultSheet::kColumns; ++column) {
-            const std::string text = calc.sheet().Text(column, row);
-            Require(column < 2 || Utf8Characters(text) <= 8, "columns 2 and 3 hold at most 8 characters");
-        }
+        const vantimo::ResultSheet::RowTexts texts = calc.sheet().Row(row);
+        for (int column = 0; column < vantimo::ResultSheet::kColumns; ++column)
+            Require(column < 2 || Utf8Characters(texts[column]) <= 8,
+                    "columns 2 and 3 hold at most 8 characters");
     }
 }
 

@@ -30,8 +30,8 @@ void Record(calc_fuzz::Transcript& transcript, const Calculation& calc, const Ou
     for (const float v : {s.MaxError, s.MinError, s.Uin, s.Uout, s.Decade})
         AppendBits(line, v);
     for (int row = 0; row < ResultSheet::kRows; ++row)
-        for (int column = 0; column < ResultSheet::kColumns; ++column)
-            line += calc.sheet().Text(column, row) + '|';
+        for (const CellText& text : calc.sheet().Row(row))
+            line.append(text).append("|");
     transcript.push_back(std::move(line));
 }
 
