@@ -4,14 +4,13 @@
 
 #include "cli/commandline.h"
 #include "forms/Unit1.h"
-#include "forms/Unit2.h"
 #include "forms/application.h"
 
 namespace {
 
-// Set when the windows are created, valid until the program ends.
+// Set when the main window is created, valid until the program ends. The
+// About dialog is the main window's, built when it is first shown.
 vantimo::TForm1* Form1 = nullptr;
-vantimo::TForm2* Form2 = nullptr;
 
 }  // namespace
 
@@ -28,9 +27,7 @@ int main(int argc, char* argv[])
 
     vantimo::TForm1 mainWindow;
     Form1 = &mainWindow;
-    Form2 = new vantimo::TForm2(Form1);  // owned by the main window, hidden
-    Form1->SetAboutDialog(Form2);
-    vantimo::FitFontToCaptions(*Form1, *Form2);
+    vantimo::FitFontToCaptions(*Form1);
 
     Form1->show();
     return app.exec();  // until the main window closes
