@@ -1,6 +1,9 @@
 // The main block: the command line when there are arguments, otherwise the
 // application, its two windows and the message loop.
+#include <thread>
+
 #include <QApplication>
+#include <QDBusConnection>
 
 #include "cli/commandline.h"
 #include "forms/Unit1.h"
@@ -23,7 +26,13 @@ int main(int argc, char* argv[])
         return vantimo::ReportNoDisplay();  // Qt would abort
 
     QApplication app(argc, argv);
+    // Qt's accessibility bridge connects to the session bus when the first
+    // caption is set, and waits for it: milliseconds, more where there is no
+    // bus and the autolaunch fails. Connected on a thread of its own, the bus
+    // is ready by the time the font database, which comes first, is loaded.
+    std::thread sessionBus([] { QDBusConnection::sessionBus(); });
     vantimo::SetUpApplication(app);
+    sessionBus.join();
 
     vantimo::TForm1 mainWindow;
     Form1 = &mainWindow;
