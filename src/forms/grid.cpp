@@ -289,10 +289,10 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // A style of the same kind as the application's; owned by the grid, whose
-    // children go after the scroll bar that uses it.
-    if (QStyle* same = QStyleFactory::create(style()->name())) {
-        auto* banded = new BandedScrollBarStyle(same);
+    // Only over Fusion, whose scroll bar is known to start with an opaque
+    // groove; owned by the grid, whose children go after the scroll bar.
+    if (style()->name() == QLatin1String("fusion")) {
+        auto* banded = new BandedScrollBarStyle(QStyleFactory::create(style()->name()));
         banded->setParent(this);
         verticalScrollBar()->setStyle(banded);
     }
