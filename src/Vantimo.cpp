@@ -26,13 +26,18 @@ int main(int argc, char* argv[])
         return vantimo::ReportNoDisplay();  // Qt would abort
 
     QApplication app(argc, argv);
-    // Qt's accessibility bridge connects to the session bus when the first
-    // caption is set, and waits for it: milliseconds, more where there is no
-    // bus and the autolaunch fails. Connected on a thread of its own, the bus
-    // is ready by the time the font database, which comes first, is loaded.
-    std::thread sessionBus([] { QDBusConnection::sessionBus(); });
+    // On X11 and Wayland, Qt's accessibility bridge connects to the session
+    // bus when the first caption is set, and waits for it: milliseconds, more
+    // where there is no bus and the autolaunch fails. Connected on a thread
+    // of its own, the bus is ready by the time the font database, which comes
+    // first, is loaded; the bridge then finds the connection made.
+    const QString platform = QGuiApplication::platformName();
+    std::thread sessionBus;
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+        sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
     vantimo::SetUpApplication(app);
-    sessionBus.join();
+    if (sessionBus.joinable())
+        sessionBus.join();
 
     vantimo::TForm1 mainWindow;
     Form1 = &mainWindow;

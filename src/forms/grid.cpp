@@ -147,7 +147,7 @@ public:
 
 // Qt's raster engine hands every fill of 96 rows or more to its thread pool
 // and waits for it, and the first such fill also starts the pool's threads:
-// about a millisecond of the first frame. The vertical scroll bar's
+// about half a millisecond of the first frame. The vertical scroll bar's
 // gradients and outlines are the only fills that tall in the window, so this
 // style draws the scroll bar in bands short enough to stay on the calling
 // thread, each into an image of its own that is then copied in place. The
