@@ -1,17 +1,19 @@
 // The main block: the command line when there are arguments, otherwise the
 // application, its two windows and the message loop.
+#include <thread>
+
 #include <QApplication>
+#include <QDBusConnection>
 
 #include "cli/commandline.h"
 #include "forms/Unit1.h"
-#include "forms/Unit2.h"
 #include "forms/application.h"
 
 namespace {
 
-// Set when the windows are created, valid until the program ends.
+// Set when the main window is created, valid until the program ends. The
+// About dialog is the main window's, built when it is first shown.
 vantimo::TForm1* Form1 = nullptr;
-vantimo::TForm2* Form2 = nullptr;
 
 }  // namespace
 
@@ -24,13 +26,22 @@ int main(int argc, char* argv[])
         return vantimo::ReportNoDisplay();  // Qt would abort
 
     QApplication app(argc, argv);
+    // On X11 and Wayland, Qt's accessibility bridge connects to the session
+    // bus when the first caption is set, and waits for it: milliseconds, more
+    // where there is no bus and the autolaunch fails. Connected on a thread
+    // of its own, the bus is ready by the time the font database, which comes
+    // first, is loaded; the bridge then finds the connection made.
+    const QString platform = QGuiApplication::platformName();
+    std::thread sessionBus;
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+        sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
     vantimo::SetUpApplication(app);
+    if (sessionBus.joinable())
+        sessionBus.join();
 
     vantimo::TForm1 mainWindow;
     Form1 = &mainWindow;
-    Form2 = new vantimo::TForm2(Form1);  // owned by the main window, hidden
-    Form1->SetAboutDialog(Form2);
-    vantimo::FitFontToCaptions(*Form1, *Form2);
+    vantimo::FitFontToCaptions(*Form1);
 
     Form1->show();
     return app.exec();  // until the main window closes

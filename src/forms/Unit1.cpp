@@ -185,10 +185,13 @@ void TForm1::Button3Click() { Apply(calc.StepRatio(+1)); }
 
 void TForm1::Button5Click() { close(); }
 
-void TForm1::Button4Click()
+void TForm1::Button4Click() { RunModal(AboutDialog()); }
+
+TForm2& TForm1::AboutDialog()
 {
-    if (about_)
-        RunModal(*about_);
+    if (!about_)
+        about_ = new TForm2(this);
+    return *about_;
 }
 
 void TForm1::Apply(const Outcome& outcome)

@@ -30,8 +30,9 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // The dialog that "O programe" shows; created after this window.
-    void SetAboutDialog(TForm2* about) { about_ = about; }
+    // The dialog that "O programe" shows, owned by this window and built the
+    // first time it is asked for: start-up has no use for it.
+    TForm2& AboutDialog();
 
     const Calculation& calculation() const { return calc; }
 

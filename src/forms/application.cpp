@@ -41,13 +41,14 @@ bool IsLayoutFamily(const QFont& font)
     return family == kDesignedFamily || family == kWiderFamily;
 }
 
-void FitFontToCaptions(const TForm1& mainWindow, const TForm2& about)
+void FitFontToCaptions(TForm1& mainWindow)
 {
     QFont font = QApplication::font();  // as SetUpApplication set it
     if (IsLayoutFamily(font))
         return;
     // A substitute is mostly wider: the " :" of the voltage labels would hide
     // under the fields and the radio buttons' captions lose their ends.
+    const TForm2& about = mainWindow.AboutDialog();
     for (double points = kLayoutPoints; points > kSmallestPoints; points -= kSubstituteSizeStep) {
         font.setPointSizeF(points);
         if (mainWindow.CaptionsFit(font) && about.CaptionsFit(font))

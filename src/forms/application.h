@@ -12,7 +12,6 @@ class QFont;
 namespace vantimo {
 
 class TForm1;
-class TForm2;
 
 // The title names the program and is the caption of every box.
 QString ApplicationTitle();
@@ -28,9 +27,10 @@ bool IsLayoutFamily(const QFont& font);
 constexpr double kSubstituteSizeStep = 0.25;
 
 // With a substitute family, sets the largest size up to 8 points at which
-// every caption of both windows fits in its control; with a layout family it
-// changes nothing. Run once both windows exist.
-void FitFontToCaptions(const TForm1& mainWindow, const TForm2& about);
+// every caption of both windows fits in its control, and builds the About
+// dialog to measure it; with a layout family it changes nothing. Run once the
+// main window exists.
+void FitFontToCaptions(TForm1& mainWindow);
 
 // Run by the main block before it creates the windows, and by the tests, so
 // that both see the same program.

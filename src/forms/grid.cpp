@@ -8,6 +8,9 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -143,6 +146,45 @@ public:
     }
 };
 
+// Qt's raster engine hands every fill of 96 rows or more to its thread pool
+// and waits for it, and the first such fill also starts the pool's threads:
+// about half a millisecond of the first frame. The vertical scroll bar's
+// gradients and outlines are the only fills that tall in the window, so this
+// style draws the scroll bar in bands short enough to stay on the calling
+// thread, each into an image of its own that is then copied in place. The
+// groove's opaque gradient covers each band first, so the pixels are those
+// of a direct drawing. A clip on the scroll bar's own painter would not do:
+// Qt then draws the slider's outline a pixel off.
+class BandedScrollBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar || painter->device()->devicePixelRatio() != 1) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        constexpr int kBandRows = 40;  // an outline has two spans a row
+        const QRect area = option->rect;
+        for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+            QImage band(area.width(), std::min(kBandRows, area.bottom() + 1 - top),
+                        QImage::Format_ARGB32_Premultiplied);
+            band.fill(Qt::transparent);
+            QPainter bandPainter(&band);
+            bandPainter.setRenderHints(painter->renderHints());
+            bandPainter.setFont(painter->font());
+            bandPainter.setPen(painter->pen());
+            bandPainter.setBrush(painter->brush());
+            bandPainter.translate(-area.left(), -top);
+            QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
+            bandPainter.end();
+            painter->drawImage(QPoint(area.left(), top), band);
+        }
+    }
+};
+
 // The header texts stand indented by leading spaces, which a spreadsheet
 // would keep.
 QString LineOf(const QStringList& cells)
@@ -260,6 +302,13 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Only over Fusion, whose scroll bar is known to start with an opaque
+    // groove; owned by the grid, whose children go after the scroll bar.
+    if (style()->name() == QLatin1String("fusion")) {
+        auto* banded = new BandedScrollBarStyle(QStyleFactory::create(style()->name()));
+        banded->setParent(this);
+        verticalScrollBar()->setStyle(banded);
+    }
     // The first pair row starts out current and highlighted, so that the
     // grid shows from the start where the arrow keys move from.
     selectionModel()->setCurrentIndex(model_->index(0, 0),

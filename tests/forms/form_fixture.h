@@ -21,12 +21,12 @@ namespace vantimo::test {
 // Public, so that the cases of a table can drive it.
 class FormTest : public ::testing::Test {
 public:
-    FormTest() : about(new TForm2(&form))
+    FormTest()
     {
-        form.SetAboutDialog(about);
-        FitFontToCaptions(form, *about);  // as the main block does
+        FitFontToCaptions(form);  // as the main block does
         form.show();
         Activate();
+        about = &form.AboutDialog();  // built as the first "O programe" builds it
     }
 
     void Activate()
@@ -92,7 +92,7 @@ public:
     ModalCatcher boxes;  // first in, last out
     BoxView seenBox;
     TForm1 form;
-    TForm2* about;
+    TForm2* about = nullptr;
 };
 
 }  // namespace vantimo::test

@@ -448,6 +448,56 @@ TEST_P(GridLinesTest, AreTheLinesQtWouldDraw)
 INSTANTIATE_TEST_SUITE_P(States, GridLinesTest, ::testing::ValuesIn(kLinesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the scroll bar ------------------------------------------------------------
+
+// The grid draws its scroll bar in bands; drawn by the application's style
+// directly instead, it must be the same, pixel for pixel, in every state.
+struct ScrollBarCase {
+    const char* name;
+    int percent;  // of the scroll range
+    const char* pressing;  // nullptr, "slider" or "arrow"
+};
+void PrintTo(const ScrollBarCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const ScrollBarCase kScrollBarCases[] = {
+    {"top",            0,   nullptr},
+    {"middle",         50,  nullptr},
+    {"bottom",         100, nullptr},
+    {"slider_pressed", 0,   "slider"},
+    {"arrow_pressed",  100, "arrow"},
+};
+// clang-format on
+
+class ScrollBarTest : public GridOut, public ::testing::WithParamInterface<ScrollBarCase> {};
+
+TEST_P(ScrollBarTest, IsTheOneTheStyleDrawsDirectly)
+{
+    const ScrollBarCase& c = GetParam();
+    Compute("12", "5");
+    QScrollBar* bar = Grid()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum() * c.percent / 100);
+    // The upper arrow, or a point the slider covers while it stands at the top.
+    const QPoint at = c.pressing && std::string(c.pressing) == "arrow"
+                          ? QPoint(bar->width() / 2, 3)
+                          : QPoint(bar->width() / 2, bar->height() / 4);
+    if (c.pressing)
+        QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    QStyle* banded = bar->style();
+    ASSERT_NE(banded, QApplication::style());
+    const QImage inBands = bar->grab().toImage();
+    bar->setStyle(QApplication::style());
+    const QImage direct = bar->grab().toImage();
+    bar->setStyle(banded);
+    if (c.pressing)
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    EXPECT_EQ(inBands, direct);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ScrollBarTest, ::testing::ValuesIn(kScrollBarCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- copying -----------------------------------------------------------------
 
 const QString kTable12To5Head = QStringLiteral("R1\tR2\tUout\tChyba %\n15\t10\t4,8000\t-3,999\n");

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include "forms/Unit1.h"
-#include "forms/Unit2.h"
 #include "forms/application.h"
 
 int main(int argc, char** argv)
@@ -33,8 +32,7 @@ int main(int argc, char** argv)
     });
 
     vantimo::TForm1 form;
-    auto* about = new vantimo::TForm2(&form);
-    vantimo::FitFontToCaptions(form, *about);
+    vantimo::FitFontToCaptions(form);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
