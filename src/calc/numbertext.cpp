@@ -162,15 +162,19 @@ constexpr auto kMediumFactors = NormalsOf(kMediumPowers);
     return {high, exponent};
 }
 
-// What RoundToInt64 gives for 1 <= x < 2^62: the nearest integer, ties to
-// even.
-std::uint64_t NearestInteger(Normal x)
+// value / 2^shift (shift 1..63) rounded to the nearest integer, ties to even.
+std::uint64_t RoundedShift(std::uint64_t value, unsigned shift)
 {
-    const int shift = 63 - x.exponent;  // 2..63
-    const std::uint64_t whole = x.mantissa >> shift;
-    const std::uint64_t rest = x.mantissa & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t whole = value >> shift;
+    const std::uint64_t rest = value & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
     return whole + (rest > half - (whole & 1) ? 1 : 0);
+}
+
+// What RoundToInt64 gives for 1 <= x < 2^62.
+std::uint64_t NearestInteger(Normal x)
+{
+    return RoundedShift(x.mantissa, static_cast<unsigned>(63 - x.exponent));
 }
 
 // The magnitude scaled by a power of ten and rounded to an integer.
@@ -256,11 +260,7 @@ public:
             return {Scaled::Unhandled, 0};
         if (shift >= 0)
             return {Scaled::Integer, product << shift};
-        const auto right = static_cast<unsigned>(-shift);  // 1..63, as top >= 0
-        const std::uint64_t whole = product >> right;
-        const std::uint64_t rest = product & ((std::uint64_t{1} << right) - 1);
-        const std::uint64_t half = std::uint64_t{1} << (right - 1);
-        return {Scaled::Integer, whole + (rest > half - (whole & 1) ? 1 : 0)};
+        return {Scaled::Integer, RoundedShift(product, static_cast<unsigned>(-shift))};  // 1..63, as top >= 0
     }
 
 private:
@@ -371,83 +371,60 @@ bool Fixed(int exponent) { return exponent >= -3 && exponent <= 15; }
 
 // The longest general text has 26 bytes: a sign, 15 digits, a separator of
 // up to 4 bytes and an exponent of up to 6 characters ("E-4951"); a fixed
-// one has 15 digits and up to 3 leading zeros instead of the exponent.
-class TextBuffer {
-public:
-    void Put(char c) { text_.data()[size_++] = c; }
-    void Put(std::string_view text)
-    {
-        std::memcpy(text_.data() + size_, text.data(), text.size());
-        size_ += text.size();
-    }
-    void PutZeros(std::size_t count)
-    {
-        std::memset(text_.data() + size_, '0', count);
-        size_ += count;
-    }
-    void PutExponent(int exponent)
-    {
-        Put('E');
-        char* const start = text_.data();
-        size_ = static_cast<std::size_t>(
-            std::to_chars(start + size_, start + CellText::kCapacity, exponent).ptr - start);
-    }
-    CellText Take()
-    {
-        text_.resize(size_);
-        return text_;
-    }
-
-private:
-    CellText text_;
-    std::size_t size_ = 0;
-};
-
-void PutScientificMantissa(TextBuffer& text, std::string_view digits, std::string_view separator)
+// one has 15 digits and up to 14 zeros or 3 leading zeros instead.
+void PutZeros(CellText& text, std::size_t count)
 {
-    text.Put(digits[0]);
-    if (digits.size() > 1) {
-        text.Put(separator);
-        text.Put(digits.substr(1));
-    }
+    text.Append(std::string_view("00000000000000", 14).substr(0, count));
 }
 
-void PutGeneral(TextBuffer& text, bool negative, std::string_view digits, int exponent,
+void PutExponent(CellText& text, int exponent)
+{
+    char digits[8] = {'E'};
+    text.Append({digits, static_cast<std::size_t>(std::to_chars(digits + 1, std::end(digits), exponent).ptr
+                                                  - digits)});
+}
+
+void PutScientificMantissa(CellText& text, std::string_view digits, std::string_view separator)
+{
+    text.Append(digits.substr(0, 1));
+    if (digits.size() > 1)
+        text.Append(separator).Append(digits.substr(1));
+}
+
+void PutGeneral(CellText& text, bool negative, std::string_view digits, int exponent,
                 std::string_view separator, Notation notation)
 {
     if (negative)
-        text.Put('-');
+        text.Append("-");
     if (notation == Notation::Scientific || !Fixed(exponent)) {
         PutScientificMantissa(text, digits, separator);
-        text.PutExponent(exponent - 1);
+        PutExponent(text, exponent - 1);
         return;
     }
     if (exponent <= 0) {
-        text.Put('0');
-        text.Put(separator);
-        text.PutZeros(static_cast<std::size_t>(-exponent));
-        text.Put(digits);
+        text.Append("0").Append(separator);
+        PutZeros(text, static_cast<std::size_t>(-exponent));
+        text.Append(digits);
         return;
     }
     const auto whole = static_cast<std::size_t>(exponent);
     if (digits.size() <= whole) {
-        text.Put(digits);
-        text.PutZeros(whole - digits.size());
+        text.Append(digits);
+        PutZeros(text, whole - digits.size());
         return;
     }
-    text.Put(digits.substr(0, whole));
-    text.Put(separator);
-    text.Put(digits.substr(whole));
+    text.Append(digits.substr(0, whole)).Append(separator).Append(digits.substr(whole));
 }
 
 }  // namespace
 
-CellText::CellText(std::string_view text)
+CellText& CellText::Append(std::string_view more)
 {
-    if (text.size() > kCapacity)
+    if (more.size() > kCapacity - size_)
         throw std::length_error("a cell text of more than 31 bytes");
-    std::memcpy(bytes_, text.data(), text.size());
-    size_ = static_cast<std::uint8_t>(text.size());
+    std::memcpy(bytes_ + size_, more.data(), more.size());
+    size_ = static_cast<std::uint8_t>(size_ + more.size());
+    return *this;
 }
 
 DecimalSeparator DecimalSeparator::FromSetting(std::string_view utf8)
@@ -526,9 +503,9 @@ CellText GeneralText(Extended value, const DecimalSeparator& separator, Notation
     const Fifteen fifteen = FifteenOf(rounded);
     char digits[16];
     const std::size_t count = PutDigits(digits, fifteen.q);
-    TextBuffer text;
+    CellText text;
     PutGeneral(text, rounded.negative, {digits, count}, fifteen.exponent, separator.view(), notation);
-    return text.Take();
+    return text;
 }
 
 CellText GeneralText(const DecimalDigits& d, const DecimalSeparator& separator, Notation notation)
@@ -539,9 +516,9 @@ CellText GeneralText(const DecimalDigits& d, const DecimalSeparator& separator, 
     case DecimalDigits::Kind::NotANumber: return CellText("NAN");
     case DecimalDigits::Kind::Finite: break;
     }
-    TextBuffer text;
+    CellText text;
     PutGeneral(text, d.negative, d.digits, d.exponent, separator.view(), notation);
-    return text.Take();
+    return text;
 }
 
 namespace {

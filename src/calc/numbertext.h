@@ -39,7 +39,10 @@ public:
 
     CellText() = default;
     // std::length_error for a text longer than kCapacity.
-    explicit CellText(std::string_view text);
+    explicit CellText(std::string_view text) { Append(text); }
+
+    // std::length_error where the text would grow past kCapacity.
+    CellText& Append(std::string_view more);
 
     std::size_t size() const { return size_; }
     std::string_view view() const { return {bytes_, size_}; }
@@ -52,8 +55,8 @@ public:
         return out << text.view();
     }
 
-    // For the writers of the texts: all kCapacity bytes, then how many of
-    // them make the text.
+    // For the writers that store whole words: all kCapacity bytes, then how
+    // many of them make the text.
     char* data() { return bytes_; }
     void resize(std::size_t size) { size_ = static_cast<std::uint8_t>(size); }
 

@@ -1,35 +1,11 @@
 #include "calc/sheet.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace vantimo {
 namespace {
 
 Extended R1Value(std::uint8_t entry, float decade) { return Extended(entry) * decade; }
-
-// "d,d...": the entry's first digit, the comma, its other digits.
-CellText CommaAfterFirst(const CellText& digits)
-{
-    CellText text;
-    const std::string_view dd = digits.view();
-    text.data()[0] = dd[0];
-    text.data()[1] = ',';
-    std::memcpy(text.data() + 2, dd.data() + 1, dd.size() - 1);
-    text.resize(dd.size() + 1);
-    return text;
-}
-
-// "0,0...": the zeros before the entry's digits, then the digits.
-CellText AfterZeros(std::string_view zeros, const CellText& digits)
-{
-    CellText text;
-    const std::string_view dd = digits.view();
-    std::memcpy(text.data(), zeros.data(), zeros.size());
-    std::memcpy(text.data() + zeros.size(), dd.data(), dd.size());
-    text.resize(zeros.size() + dd.size());
-    return text;
-}
 
 }  // namespace
 
@@ -46,13 +22,13 @@ CellText R1Text(std::uint8_t entry, float decade, const DecimalSeparator& separa
     if (d < 0.5F) {
         const CellText dd = IntegerText(entry);
         if (kR1Bounds[0] < d)
-            return CommaAfterFirst(dd);
+            return CellText(dd.view().substr(0, 1)).Append(",").Append(dd.view().substr(1));
         if (kR1Bounds[1] < d && d < kR1Bounds[0])
-            return AfterZeros("0,", dd);
+            return CellText("0,").Append(dd);
         if (kR1Bounds[2] < d && d < kR1Bounds[1])
-            return AfterZeros("0,0", dd);
+            return CellText("0,0").Append(dd);
         if (kR1Bounds[3] < d && d < kR1Bounds[2])
-            return AfterZeros("0,00", dd);
+            return CellText("0,00").Append(dd);
     }
     return GeneralText(R1Value(entry, decade), separator);
 }

@@ -17,12 +17,8 @@ using Row = std::array<QString, ResultSheet::kColumns>;
 
 std::vector<Row> Cells(const ResultSheet& sheet)
 {
-    std::vector<Row> rows(ResultSheet::kRows);
-    for (int row = 0; row < ResultSheet::kRows; ++row) {
-        const ResultSheet::RowTexts texts = sheet.Row(row);
-        for (int column = 0; column < ResultSheet::kColumns; ++column)
-            rows[row][column] = FromUtf8(texts[column]);
-    }
+    const SheetTexts texts = TextsOf(sheet);
+    std::vector<Row> rows(texts.begin(), texts.end());
     for (QString& header : rows[0])
         header = header.trimmed();
     return rows;

@@ -7,6 +7,17 @@ QString FromUtf8(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+SheetTexts TextsOf(const ResultSheet& sheet)
+{
+    SheetTexts texts;
+    for (int row = 0; row < ResultSheet::kRows; ++row) {
+        const ResultSheet::RowTexts cells = sheet.Row(row);
+        for (int column = 0; column < ResultSheet::kColumns; ++column)
+            texts[row][column] = FromUtf8(cells[column]);
+    }
+    return texts;
+}
+
 QString MessageBoxText(std::string_view utf8)
 {
     return FromUtf8(utf8).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));

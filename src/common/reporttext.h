@@ -2,14 +2,22 @@
 // and as the command line writes them to standard error.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include <QString>
+
+#include "calc/sheet.h"
 
 namespace vantimo {
 
 // A text of the calculation, which writes UTF-8, as Qt holds it.
 QString FromUtf8(std::string_view utf8);
+
+// Every cell of the result sheet, row by row, as the grid shows it and the
+// command line writes it.
+using SheetTexts = std::array<std::array<QString, ResultSheet::kColumns>, ResultSheet::kRows>;
+SheetTexts TextsOf(const ResultSheet& sheet);
 
 // The messages break their lines with a line feed and a carriage return,
 // which Qt would draw as two breaks; the spaces after the break stay.

@@ -58,15 +58,14 @@ QString DrawnText(const QModelIndex& index, const QString& text, const QStyleOpt
 
 QString BandText(const PairRow& pair)
 {
-    const auto text = [](const std::string& utf8) { return FromUtf8(utf8); };
     QStringList lines;
     for (const int percent : {1, 5}) {
         const ToleranceBand band = PairBand(pair, percent / 100.0);
         lines << QStringLiteral("Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)")
-                     .arg(QString::number(percent), text(BandVoltText(band.uout.low, pair.separator)),
-                          text(BandVoltText(band.uout.high, pair.separator)),
-                          text(BandPercentText(band.error.low, pair.separator)),
-                          text(BandPercentText(band.error.high, pair.separator)));
+                     .arg(QString::number(percent), FromUtf8(BandVoltText(band.uout.low, pair.separator)),
+                          FromUtf8(BandVoltText(band.uout.high, pair.separator)),
+                          FromUtf8(BandPercentText(band.error.low, pair.separator)),
+                          FromUtf8(BandPercentText(band.error.high, pair.separator)));
     }
     return lines.join(u'\n');
 }
@@ -216,18 +215,11 @@ void FixSections(QHeaderView* header, int pitch)
 
 }  // namespace
 
-SheetModel::SheetModel(const ResultSheet& sheet, QObject* parent) : QAbstractTableModel(parent), sheet_(sheet)
+SheetModel::SheetModel(const ResultSheet& sheet, QObject* parent)
+    : QAbstractTableModel(parent),
+      sheet_(sheet),
+      texts_(TextsOf(sheet))
 {
-    ReadTexts();
-}
-
-void SheetModel::ReadTexts()
-{
-    for (int row = 0; row < ResultSheet::kRows; ++row) {
-        const ResultSheet::RowTexts texts = sheet_.Row(row);
-        for (int column = 0; column < ResultSheet::kColumns; ++column)
-            texts_[row][column] = FromUtf8(texts[column]);
-    }
 }
 
 int SheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kPairRows; }
@@ -274,7 +266,7 @@ bool SheetModel::HasPairs() const
 
 void SheetModel::Refresh()
 {
-    ReadTexts();
+    texts_ = TextsOf(sheet_);
     emit headerDataChanged(Qt::Horizontal, 0, ResultSheet::kColumns - 1);
     emit dataChanged(index(0, 0), index(kPairRows - 1, ResultSheet::kColumns - 1), {Qt::DisplayRole});
 }

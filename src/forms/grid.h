@@ -4,12 +4,11 @@
 // so it stays in view while the 24 pair rows scroll under it.
 #pragma once
 
-#include <array>
-
 #include <QAbstractTableModel>
 #include <QTableView>
 
 #include "calc/sheet.h"
+#include "common/reporttext.h"
 
 class QAction;
 class QMenu;
@@ -40,10 +39,8 @@ public:
     bool HasPairs() const;
 
 private:
-    void ReadTexts();
-
     const ResultSheet& sheet_;
-    std::array<std::array<QString, ResultSheet::kColumns>, ResultSheet::kRows> texts_;
+    SheetTexts texts_;
 };
 
 class StringGrid : public QTableView {
