@@ -57,6 +57,7 @@ TEST(NumberTextTest, GeneralTextAtItsBoundaries)
         {"below_fixed_is_scientific",   Extended(9999) / 100000000,                              kGen, "9,999E-5"},
         {"largest_fixed",               Extended(999999999999999LL),                             kGen, "999999999999999"},
         {"ten_to_the_fifteen",          Extended(1000000000000000LL),                            kGen, "1E15"},
+        {"fourteen_zeros",              Extended(100000000000000LL),                             kGen, "100000000000000"},
         {"carry_out_of_first_digit",    Extended(99999999999999999LL) / 100000000000000000LL,    kGen, "1"},
         {"eighteen_digits_carry",       Extended(1) - Extended(1) / 1000000000000000000LL / 10,  kGen, "1"},
         {"carry_into_scientific",       Extended(9999999999999999LL) / 10,                       kGen, "1E15"},
@@ -411,6 +412,8 @@ TEST(NumberTextTest, LongestTextsFitACellText)
 
     EXPECT_EQ(CellText(std::string(31, 'x')), std::string(31, 'x'));
     EXPECT_THROW(CellText(std::string(32, 'x')), std::length_error);
+    EXPECT_EQ(CellText("0,").Append(std::string(29, 'x')).size(), 31U);
+    EXPECT_THROW(CellText("0,").Append(std::string(30, 'x')), std::length_error);
     ResultSheet sheet;
     EXPECT_THROW(sheet.SetHeader(0, std::string(32, 'x')), std::length_error);
 }
