@@ -230,15 +230,7 @@ void StringGrid::SelectRow(int row)
     ScrollIntoView(row);
 }
 
-void StringGrid::ClearSelection()
-{
-    if (!selected_)
-        return;
-    selected_ = false;
-    viewport()->update();
-    UpdateActions();
-    AnnounceSelection(*this);
-}
+void StringGrid::ClearSelection() { MakeCurrent(current_, false); }
 
 int StringGrid::FirstShownRow() const { return 1 + Offset() / kRowPitch; }
 
