@@ -3,7 +3,7 @@
 // owns (calc.Compute); the calculation checks them, runs its search and
 // writes every table into its ResultSheet; it returns an Outcome, which
 // Apply turns into enabled stepping buttons and a focus move, then refreshes
-// the grid "tabulka", whose model reads each cell from calc.sheet(), and
+// the grid "tabulka", which reads every cell from calc.sheet(), and
 // last shows the message or error box that the Outcome names. The stepping
 // buttons take the same road through calc.StepRatio.
 #pragma once

@@ -1,60 +1,53 @@
 #include "forms/grid.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include "calc/tolerance.h"
-#include "common/reporttext.h"
+#include "forms/grid_accessible.h"
 
 namespace vantimo {
 namespace {
 
-constexpr int kPairRows = ResultSheet::kRows - 1;
-constexpr int kColumnPitch = StringGrid::kCellWidth + StringGrid::kLineWidth;
-constexpr int kRowPitch = StringGrid::kCellHeight + StringGrid::kLineWidth;
+constexpr int kPairRows = StringGrid::kPairRows;
+constexpr int kColumns = StringGrid::kColumns;
+constexpr int kColumnPitch = StringGrid::kColumnPitch;
+constexpr int kRowPitch = StringGrid::kRowPitch;
+constexpr int kLineWidth = StringGrid::kLineWidth;
+// The columns end with the last one's line.
+constexpr int kColumnsWidth = kColumns * kColumnPitch;
 
-void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
+void DrawCellText(QPainter& painter, const QRect& cell, const QString& text)
 {
     if (text.isEmpty())  // every cell of the grid before the first request
         return;
-    painter->save();
-    painter->setClipRect(cell);
+    painter.save();
+    painter.setClipRect(cell);
     const QRect area = cell.adjusted(StringGrid::kTextInset, StringGrid::kTextInset, 0, 0);
-    painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-    painter->restore();
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.restore();
 }
 
 // Qt gives back a text that fits unchanged.
-QString Elided(const QString& text, const QStyleOptionViewItem& option)
+QString Elided(const QString& text, const QFontMetrics& metrics)
 {
-    return option.fontMetrics.elidedText(text, option.textElideMode,
-                                         option.rect.width() - StringGrid::kTextInset);
+    return metrics.elidedText(text, Qt::ElideMiddle, StringGrid::kCellWidth - StringGrid::kTextInset);
 }
 
-bool Fits(const QString& text, const QStyleOptionViewItem& option) { return Elided(text, option) == text; }
-
-// A long fixed R1 elided in the middle keeps neither its first digit nor its
-// magnitude ("1000...0000" for 10^10 and 10^11 alike); its scientific text
-// keeps both.
-QString DrawnText(const QModelIndex& index, const QString& text, const QStyleOptionViewItem& option)
-{
-    if (Fits(text, option))
-        return text;
-    const QVariant scientific = index.data(SheetModel::kScientificRole);
-    return Elided(scientific.isValid() ? scientific.toString() : text, option);
-}
+bool Fits(const QString& text, const QFontMetrics& metrics) { return Elided(text, metrics) == text; }
 
 QString BandText(const PairRow& pair)
 {
@@ -78,71 +71,37 @@ QColor GridLineColor(const QWidget* widget)
         static_cast<QRgb>(widget->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, widget)));
 }
 
-// The fixed row: flat, in the button-face colour, with the grid's lines.
-class FixedRow : public QHeaderView {
+// The fixed row: flat, in the button-face colour, with the grid's lines. It
+// takes no clicks: they go to the grid, which selects nothing for them.
+class FixedRow : public QWidget {
 public:
-    explicit FixedRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-    // Every section has the fixed pitch: measuring the texts would load a
-    // bold face that is never drawn.
-    QSize sizeHint() const override { return {count() * kColumnPitch, kRowPitch}; }
+    explicit FixedRow(StringGrid* grid) : QWidget(grid), grid_(*grid)
+    {
+        setObjectName(QStringLiteral("fixedRow"));
+        setBackgroundRole(QPalette::Button);
+        setAutoFillBackground(true);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
-    QSize sectionSizeFromContents(int) const override { return {kColumnPitch, kRowPitch}; }
-
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    void paintEvent(QPaintEvent*) override
     {
-        const QRect cell = rect.adjusted(0, 0, -StringGrid::kLineWidth, -StringGrid::kLineWidth);
-        painter->fillRect(cell, palette().color(QPalette::Button));
-        // The lines at the right and bottom edges, filled: cheaper than stroked.
-        const QColor line = GridLineColor(parentWidget());
-        painter->fillRect(rect.right(), rect.top(), 1, rect.height(), line);
-        painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, line);
-        painter->setPen(palette().color(QPalette::ButtonText));
-        DrawCellText(painter, cell, model()->headerData(logicalIndex, orientation()).toString());
-    }
-};
-
-// A pair cell: the window colour, or the highlight of the selected row
-// whether or not the grid has the focus.
-class PairCell : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QPalette& palette = option.palette;
-        const auto paper = selected ? QPalette::Highlight : QPalette::Base;
-        const auto ink = selected ? QPalette::HighlightedText : QPalette::Text;
-        painter->fillRect(option.rect, palette.color(QPalette::Active, paper));
-        const QString text = index.data().toString();
-        if (text.isEmpty())
-            return;
-        painter->setPen(palette.color(QPalette::Active, ink));
-        DrawCellText(painter, option.rect, DrawnText(index, text, option));
-    }
-
-    // The whole text of an elided cell, then the row's tolerance band.
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override
-    {
-        if (event->type() != QEvent::ToolTip)
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        const QString text = index.data().toString();
-        QStringList lines;
-        if (!Fits(text, option))
-            lines << text;
-        if (const QString band = index.data(Qt::ToolTipRole).toString(); !band.isEmpty())
-            lines << band;
-        if (lines.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-            return false;
+        QPainter painter(this);
+        const QColor line = GridLineColor(&grid_);
+        for (int column = 0; column < kColumns; ++column) {
+            const QRect rect(column * kColumnPitch, 0, kColumnPitch, kRowPitch);
+            const QRect cell = rect.adjusted(0, 0, -kLineWidth, -kLineWidth);
+            painter.fillRect(cell, palette().color(QPalette::Button));
+            // The lines at the right and bottom edges, filled: cheaper than stroked.
+            painter.fillRect(rect.right(), rect.top(), 1, rect.height(), line);
+            painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, line);
+            painter.setPen(palette().color(QPalette::ButtonText));
+            DrawCellText(painter, cell, grid_.Text(column, 0));
         }
-        QToolTip::showText(event->globalPos(), lines.join(u'\n'), view->viewport(), option.rect);
-        return true;
     }
+
+private:
+    const StringGrid& grid_;
 };
 
 // Qt's raster engine hands every fill of 96 rows or more to its thread pool
@@ -186,7 +145,7 @@ public:
 
 // The header texts stand indented by leading spaces, which a spreadsheet
 // would keep.
-QString LineOf(const QStringList& cells)
+QString LineOf(const std::array<QString, kColumns>& cells)
 {
     QStringList trimmed;
     for (const QString& cell : cells) {
@@ -204,96 +163,22 @@ void Copy(const QString& text)
         QGuiApplication::clipboard()->setText(text);
 }
 
-void FixSections(QHeaderView* header, int pitch)
-{
-    header->setMinimumSectionSize(1);
-    header->setDefaultSectionSize(pitch);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
-}
-
 }  // namespace
 
-SheetModel::SheetModel(const ResultSheet& sheet, QObject* parent)
-    : QAbstractTableModel(parent),
-      sheet_(sheet),
-      texts_(TextsOf(sheet))
-{
-}
-
-int SheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kPairRows; }
-
-int SheetModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ResultSheet::kColumns;
-}
-
-QVariant SheetModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole)
-        return texts_.at(index.row() + 1).at(index.column());
-    const PairRow* pair = sheet_.Pair(index.row() + 1);
-    if (role == Qt::ToolTipRole && pair)
-        return BandText(*pair);
-    if (role == kScientificRole && pair && index.column() == 0)
-        return FromUtf8(R1ScientificText(pair->r1Entry, pair->decade, pair->separator));
-    return {};
-}
-
-QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0
-        || section >= ResultSheet::kColumns)
-        return {};
-    return texts_[0][section];
-}
-
-Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const
-{
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-}
-
-bool SheetModel::HasPairs() const
-{
-    for (int row = 0; row < kPairRows; ++row)
-        if (IsWritten(row))
-            return true;
-    return false;
-}
-
-void SheetModel::Refresh()
-{
-    texts_ = TextsOf(sheet_);
-    emit headerDataChanged(Qt::Horizontal, 0, ResultSheet::kColumns - 1);
-    emit dataChanged(index(0, 0), index(kPairRows - 1, ResultSheet::kColumns - 1), {Qt::DisplayRole});
-}
-
 StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
-    : QTableView(parent),
-      model_(new SheetModel(sheet, this)),
+    : QAbstractScrollArea(parent),
+      sheet_(sheet),
+      texts_(TextsOf(sheet)),
+      fixedRow_(new FixedRow(this)),
       copyRow_(new QAction(QStringLiteral("Kopírovať riadok"), this)),
       copyTable_(new QAction(QStringLiteral("Kopírovať tabuľku"), this))
 {
-    setHorizontalHeader(new FixedRow(this));
-    verticalHeader()->hide();  // before the model: sizing it would load a bold face
-    setModel(model_);
-    setItemDelegate(new PairCell(this));
-    FixSections(horizontalHeader(), kColumnPitch);
-    FixSections(verticalHeader(), kRowPitch);
-    setCornerButtonEnabled(false);
-    setShowGrid(true);  // the cells leave room for the lines, which paintEvent fills
-    setGridStyle(Qt::NoPen);
-    setWordWrap(false);
-    setTextElideMode(Qt::ElideMiddle);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false);  // Tab leaves the grid for the next control
+    InstallGridAccessibility();
+    setFocusPolicy(Qt::WheelFocus);
+    setViewportMargins(0, kRowPitch, 0, 0);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setSingleStep(1);  // a row
     // Only over Fusion, whose scroll bar is known to start with an opaque
     // groove; owned by the grid, whose children go after the scroll bar.
     if (style()->name() == QLatin1String("fusion")) {
@@ -301,58 +186,86 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
         banded->setParent(this);
         verticalScrollBar()->setStyle(banded);
     }
-    // The first pair row starts out current and highlighted, so that the
-    // grid shows from the start where the arrow keys move from.
-    selectionModel()->setCurrentIndex(model_->index(0, 0),
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 
     copyRow_->setObjectName(QStringLiteral("copyRow"));
     copyRow_->setShortcut(QKeySequence::Copy);  // shown in the menu; keyPressEvent runs it
     copyTable_->setObjectName(QStringLiteral("copyTable"));
     connect(copyRow_, &QAction::triggered, this, [this] { Copy(SelectedRowText()); });
     connect(copyTable_, &QAction::triggered, this, [this] { Copy(TableText()); });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
     UpdateActions();
 }
 
 void StringGrid::Refresh()
 {
-    model_->Refresh();
+    texts_ = TextsOf(sheet_);
+    fixedRow_->update();
+    viewport()->update();
     UpdateActions();
 }
 
-QString StringGrid::ShownText(const QModelIndex& index) const
+QString StringGrid::ShownText(int column, int row) const
 {
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = visualRect(index);
-    return DrawnText(index, index.data().toString(), option);
+    const QString& text = Text(column, row);
+    const QFontMetrics metrics = fontMetrics();
+    if (Fits(text, metrics))
+        return text;
+    const PairRow* pair = column == 0 ? sheet_.Pair(row) : nullptr;
+    return Elided(pair ? FromUtf8(R1ScientificText(pair->r1Entry, pair->decade, pair->separator)) : text,
+                  metrics);
+}
+
+QString StringGrid::ToolTipText(int column, int row) const
+{
+    QStringList lines;
+    if (!Fits(Text(column, row), fontMetrics()))
+        lines << Text(column, row);
+    if (const PairRow* pair = sheet_.Pair(row))
+        lines << BandText(*pair);
+    return lines.join(u'\n');
+}
+
+void StringGrid::SelectRow(int row)
+{
+    MakeCurrent(row, true);
+    ScrollIntoView(row);
+}
+
+void StringGrid::ClearSelection() { MakeCurrent(current_, false); }
+
+int StringGrid::FirstShownRow() const { return 1 + Offset() / kRowPitch; }
+
+QRect StringGrid::CellRect(int column, int row) const
+{
+    return {column * kColumnPitch, (row - 1) * kRowPitch - Offset(), kCellWidth, kCellHeight};
+}
+
+int StringGrid::RowAt(int y) const
+{
+    if (y < 0)
+        return 0;
+    const int row = 1 + (y + Offset()) / kRowPitch;
+    return row <= kPairRows ? row : 0;
+}
+
+QRect StringGrid::FixedCellRect(int column) const
+{
+    return QRect(fixedRow_->pos() + QPoint(column * kColumnPitch, 0), QSize(kCellWidth, kCellHeight));
 }
 
 QString StringGrid::SelectedRowText() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    if (rows.isEmpty() || !model_->IsWritten(rows.front().row()))
+    if (!selected_ || !IsWritten(current_))
         return {};
-    QStringList cells;
-    for (int column = 0; column < ResultSheet::kColumns; ++column)
-        cells << model_->index(rows.front().row(), column).data().toString();
-    return LineOf(cells);
+    return LineOf(texts_[current_]);
 }
 
 QString StringGrid::TableText() const
 {
-    if (!model_->HasPairs())
+    if (!HasPairs())
         return {};
     QStringList lines;
-    for (int row = -1; row < kPairRows; ++row) {
-        QStringList cells;
-        for (int column = 0; column < ResultSheet::kColumns; ++column)
-            cells << (row < 0 ? model_->headerData(column, Qt::Horizontal, Qt::DisplayRole)
-                              : model_->index(row, column).data())
-                         .toString();
-        lines << LineOf(cells);
-    }
+    for (const auto& row : texts_)
+        lines << LineOf(row);
     return lines.join(u'\n');
 }
 
@@ -366,55 +279,112 @@ QMenu* StringGrid::NewContextMenu()
     return menu;
 }
 
+bool StringGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    int column = 0;
+    const int row = CellAt(help->pos(), &column);
+    const QString tip = row ? ToolTipText(column, row) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), tip, viewport(), CellRect(column, row));
+    return true;
+}
+
+// A pair cell: the window colour, or the highlight of the selected row
+// whether or not the grid has the focus; the lines between the cells end
+// with the last row and column.
+void StringGrid::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const QPalette& colours = palette();
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    const QColor line = GridLineColor(this);
+    int bottom = 0;  // below the last line drawn
+    for (int row = FirstShownRow(); row <= kPairRows; ++row) {
+        const QRect first = CellRect(0, row);
+        if (first.top() >= height)
+            break;
+        const bool selected = selected_ && row == current_;
+        const QColor paper = colours.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base);
+        painter.setPen(
+            colours.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+        for (int column = 0; column < kColumns; ++column) {
+            const QRect cell = CellRect(column, row);
+            painter.fillRect(cell, paper);
+            if (!Text(column, row).isEmpty())
+                DrawCellText(painter, cell, ShownText(column, row));
+        }
+        painter.fillRect(0, first.bottom() + 1, std::min(kColumnsWidth, width), kLineWidth, line);
+        bottom = first.bottom() + 1 + kLineWidth;
+    }
+    bottom = std::min(bottom, height);
+    for (int column = 0; column < kColumns; ++column)
+        painter.fillRect(column * kColumnPitch + kCellWidth, 0, kLineWidth, bottom, line);
+}
+
+// Both the grid's and the viewport's: the scroll bar comes and goes.
+void StringGrid::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    LayOut();
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event)
 {
-    // Qt's own copy would put the current cell alone on the clipboard, or
-    // an empty text from an empty grid.
+    // Ctrl+C copies the selected row, and nothing from an empty grid.
     if (event->matches(QKeySequence::Copy)) {
         Copy(SelectedRowText());
         event->accept();
         return;
     }
-    QTableView::keyPressEvent(event);
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const int top = (current_ - 1) * kRowPitch;  // of the current row, in the whole sheet
+    const int page = viewport()->height();
+    int row = 0;
+    switch (event->key()) {
+    case Qt::Key_Up: row = std::max(current_ - 1, 1); break;
+    case Qt::Key_Down: row = std::min(current_ + 1, kPairRows); break;
+    case Qt::Key_PageUp: row = 1 + std::max(top + kCellHeight - 1 - page, 0) / kRowPitch; break;
+    case Qt::Key_PageDown: row = std::min(1 + (top + page) / kRowPitch, kPairRows); break;
+    case Qt::Key_Home: row = control ? 1 : current_; break;
+    case Qt::Key_End: row = control ? kPairRows : current_; break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: row = current_; break;  // the whole row is selected
+    case Qt::Key_Space:
+    case Qt::Key_Select: MakeCurrent(current_, control ? !selected_ : true); return;
+    default:
+        event->ignore();  // Enter and the rest are the window's
+        return;
+    }
+    SelectRow(row);
 }
 
-// The lines Qt's table would stroke, one pen line at a time, filled instead:
-// the same pixels for a fraction of the cost. As there, they end with the
-// last row and column.
-void StringGrid::paintEvent(QPaintEvent* event)
+void StringGrid::mousePressEvent(QMouseEvent* event)
 {
-    QTableView::paintEvent(event);
-    if (gridStyle() != Qt::NoPen)
-        return;  // Qt strokes the lines itself
-    const QHeaderView* rows = verticalHeader();
-    const QHeaderView* columns = horizontalHeader();
-    if (rows->count() == 0 || columns->count() == 0)
+    int column = 0;
+    const int row = CellAt(event->position().toPoint(), &column);
+    if (!row) {
+        ClearSelection();  // a click beside the cells
         return;
-    const int width = viewport()->width();
-    const int right = columns->length() - columns->offset() - (isRightToLeft() ? 0 : 1);
-    const int bottom = rows->length() - rows->offset() - 1;
-    const int left = isRightToLeft() ? std::max(0, width - right) : 0;
-    const int last = isRightToLeft() ? width - 1 : std::min(right, width - 1);
-    const int height = std::min(bottom, viewport()->height() - 1) + 1;
-    if (last < left || height <= 0)
-        return;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QColor line = QColor::fromRgba(
-        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-    QPainter painter(viewport());
-    for (int row = std::max(rowAt(0), 0); row < model_->rowCount(); ++row) {
-        const int y = rowViewportPosition(row) + rowHeight(row) - kLineWidth;
-        if (y >= height)
-            break;
-        painter.fillRect(left, y, last - left + 1, 1, line);
     }
-    for (int column = 0; column < model_->columnCount(); ++column) {
-        int x = columnViewportPosition(column);
-        if (!isRightToLeft())
-            x += columnWidth(column) - kLineWidth;
-        painter.fillRect(x, 0, 1, height, line);
-    }
+    const bool toggle = event->button() == Qt::LeftButton && event->modifiers() & Qt::ControlModifier;
+    MakeCurrent(row, toggle && row == current_ ? !selected_ : true);
+}
+
+// Dragging with a button held moves the selection with the pointer.
+void StringGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    int column = 0;
+    const int row = CellAt(event->position().toPoint(), &column);
+    if (event->buttons() != Qt::NoButton && row && row != current_)
+        MakeCurrent(row, true);
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent* event)
@@ -423,10 +393,74 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+void StringGrid::scrollContentsBy(int, int) { viewport()->update(); }
+
+bool StringGrid::HasPairs() const
+{
+    for (int row = 1; row <= kPairRows; ++row)
+        if (IsWritten(row))
+            return true;
+    return false;
+}
+
+// The pair row of a point of the viewport that lies on a cell or its lines,
+// 0 for none; the cell's column too.
+int StringGrid::CellAt(QPoint at, int* column) const
+{
+    if (at.x() < 0 || at.x() >= std::min(kColumnsWidth, viewport()->width()))
+        return 0;
+    *column = at.x() / kColumnPitch;
+    return RowAt(at.y());
+}
+
+// Only whole rows count: the scroll bar's range ends where the last row shows whole.
+int StringGrid::RowsInView() const { return std::max(1, viewport()->height() / kRowPitch); }
+
+void StringGrid::LayOut()
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int inView = RowsInView();
+    bar->setPageStep(inView);
+    bar->setRange(0, std::max(0, kPairRows - inView));
+    const QRect area = viewport()->geometry();
+    fixedRow_->setGeometry(area.left(), area.top() - kRowPitch, area.width(), kRowPitch);
+}
+
+void StringGrid::MakeCurrent(int row, bool select)
+{
+    if (row == current_ && select == selected_)
+        return;
+    current_ = row;
+    selected_ = select;
+    viewport()->update();
+    UpdateActions();
+    AnnounceSelection(*this);
+}
+
+// A row above the view comes in at the top, one below it at the bottom.
+void StringGrid::ScrollIntoView(int row)
+{
+    const int top = CellRect(0, row).top();
+    if (top < 0)
+        verticalScrollBar()->setValue(row - 1);
+    else if (top + kRowPitch > viewport()->height())
+        verticalScrollBar()->setValue(row - RowsInView());
+}
+
+// The scroll bar counts whole rows, except at its end: there the last row
+// stands at the bottom of the view, and the row at the top shows in part.
+int StringGrid::Offset() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() == bar->maximum())
+        return kPairRows * kRowPitch - viewport()->height();
+    return bar->value() * kRowPitch;
+}
+
 void StringGrid::UpdateActions()
 {
     copyRow_->setEnabled(!SelectedRowText().isEmpty());
-    copyTable_->setEnabled(model_->HasPairs());
+    copyTable_->setEnabled(HasPairs());
 }
 
 }  // namespace vantimo

@@ -1,11 +1,13 @@
 // The grid "tabulka": a view of the calculation's result sheet.
 //
-// Sheet row 0 is the grid's fixed row and is shown as the horizontal header,
-// so it stays in view while the 24 pair rows scroll under it.
+// Sheet row 0 is the grid's fixed row, drawn above the scrolled area, so it
+// stays in view while the 24 pair rows scroll under it. The grid is a fixed
+// 4 x 25 sheet of texts with one selected row; it draws and drives itself
+// instead of being an item view over a model, which costs the window a few
+// milliseconds of its start-up for nothing it shows.
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QTableView>
+#include <QAbstractScrollArea>
 
 #include "calc/sheet.h"
 #include "common/reporttext.h"
@@ -15,51 +17,54 @@ class QMenu;
 
 namespace vantimo {
 
-class SheetModel : public QAbstractTableModel {
-public:
-    SheetModel(const ResultSheet& sheet, QObject* parent);
+class StringGrid : public QAbstractScrollArea {
+    Q_OBJECT
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    // An R1 cell's scientific text (R1ScientificText), which the cell draws
-    // when its text does not fit.
-    static constexpr int kScientificRole = Qt::UserRole;
-
-    // The display role is a cell's full text; the tooltip role of a pair
-    // row's cells is its tolerance band.
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-    // Every cell may have changed; the selection and scroll position stay.
-    // The texts are read here, all at once, and kept until the next refresh.
-    void Refresh();
-
-    bool IsWritten(int row) const { return row >= 0 && row < rowCount() && sheet_.Pair(row + 1) != nullptr; }
-    bool HasPairs() const;
-
-private:
-    const ResultSheet& sheet_;
-    SheetTexts texts_;
-};
-
-class StringGrid : public QTableView {
 public:
     // Cells are 64 x 18 pixels inside the one-pixel lines between them.
     static constexpr int kCellWidth = 64;
     static constexpr int kCellHeight = 18;
     static constexpr int kLineWidth = 1;
+    static constexpr int kColumnPitch = kCellWidth + kLineWidth;
+    static constexpr int kRowPitch = kCellHeight + kLineWidth;
     // Texts stand this far in from a cell's left and top edges.
     static constexpr int kTextInset = 2;
+    static constexpr int kColumns = ResultSheet::kColumns;
+    // The pair rows, numbered 1 to kPairRows as the sheet numbers them.
+    static constexpr int kPairRows = ResultSheet::kRows - 1;
 
     StringGrid(const ResultSheet& sheet, QWidget* parent);
 
+    // Every cell may have changed; the selection and scroll position stay.
+    // The texts are read here, all at once, and kept until the next refresh.
     void Refresh();
 
+    // A cell's full text; row 0 is the fixed row.
+    const QString& Text(int column, int row) const { return texts_.at(row).at(column); }
     // A pair cell's text as the cell draws it: whole when it fits, otherwise
     // the scientific text of the R1 elided in the middle, so that its first
     // digit and its exponent both stay in view.
-    QString ShownText(const QModelIndex& index) const;
+    QString ShownText(int column, int row) const;
+    // The whole text of an elided cell, then the row's tolerance band; empty
+    // for a cell that needs no tip.
+    QString ToolTipText(int column, int row) const;
+
+    // The row the arrow keys move from, and whether it is also selected: a
+    // Ctrl+click or a click beside the cells leaves no row selected.
+    int CurrentRow() const { return current_; }
+    int SelectedRow() const { return selected_ ? current_ : 0; }
+    // Makes a pair row current and selected and scrolls it into view.
+    void SelectRow(int row);
+    void ClearSelection();
+
+    // The first pair row in view, whole or in part.
+    int FirstShownRow() const;
+    // Where a pair cell is drawn, in the viewport's coordinates, in view or
+    // not; and the pair row drawn at a height of the viewport, 0 for none.
+    QRect CellRect(int column, int row) const;
+    int RowAt(int y) const;
+    // Where the fixed row's cell is drawn, in the grid's coordinates.
+    QRect FixedCellRect(int column) const;
 
     // Tab-separated full texts, one line for the selected row or for the
     // header and all 24 rows, for a spreadsheet to paste as four columns.
@@ -74,14 +79,31 @@ public:
     QMenu* NewContextMenu();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    bool IsWritten(int row) const { return row >= 1 && row <= kPairRows && sheet_.Pair(row) != nullptr; }
+    bool HasPairs() const;
+    int CellAt(QPoint at, int* column) const;
+    int RowsInView() const;
+    int Offset() const;
+    void LayOut();
+    void MakeCurrent(int row, bool select);
+    void ScrollIntoView(int row);
     void UpdateActions();
 
-    SheetModel* model_;
+    const ResultSheet& sheet_;
+    SheetTexts texts_;
+    QWidget* fixedRow_;
+    int current_ = 1;
+    bool selected_ = true;
     QAction* copyRow_;
     QAction* copyTable_;
 };

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -143,23 +142,30 @@ TEST_P(BoxLayoutTest, MarginsIconTextAndButtonStandInTheirPlaces)
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxLayoutTest, ::testing::ValuesIn(kBoxLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ControlsTest, TheGridsColumnsCanNeitherBeResizedNorClicked)
+TEST_F(ControlsTest, TheGridsFixedRowTakesNoClicksAndItsCellsNoEditing)
 {
     Compute("12", "5");
-    QTableView* grid = Grid();
-    QHeaderView* header = grid->horizontalHeader();
-    for (int column = 0; column < 4; ++column)
-        EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::Fixed) << column;
-    EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-    // A click on the fixed row selects nothing.
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(2) + 10, 5));
-    EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 1);
-    EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
-    // A cell shows its text and offers no text to edit.
-    const QModelIndex cell = grid->model()->index(0, 2);
-    EXPECT_EQ(cell.data().toString(), QStringLiteral("4,8000"));
-    for (int role : {Qt::EditRole, Qt::StatusTipRole, Qt::WhatsThisRole})
-        EXPECT_FALSE(cell.data(role).isValid()) << role;
+    StringGrid* grid = Grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 5).center());
+    ASSERT_EQ(grid->SelectedRow(), 5);
+    // Neither a click on the fixed row nor a drag along it, where a column's
+    // edge would be, selects a row or moves a column.
+    const QRect fixed = grid->FixedCellRect(2);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, fixed.center());
+    QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(fixed.right() + 1, fixed.center().y()));
+    QTest::mouseMove(grid, QPoint(fixed.right() + 30, fixed.center().y()));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(fixed.right() + 30, fixed.center().y()));
+    EXPECT_EQ(grid->SelectedRow(), 5);
+    EXPECT_EQ(grid->FixedCellRect(2), fixed);
+    EXPECT_EQ(grid->CellRect(2, 5).width(), 64);
+    // A cell offers no text to edit: a double click, F2 or typing opens no
+    // editor and changes no text.
+    const QStringList row = Row(5);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, 5).center());
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClicks(grid, QStringLiteral("7"));
+    EXPECT_EQ(grid->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(Row(5), row);
 }
 
 int Distance(QColor a, QColor b)
@@ -182,7 +188,7 @@ bool InkIsNearer(const QImage& picture, const QRect& area, QColor paper, QColor 
 TEST_F(ControlsTest, TheGridsLinesAndTextsHaveTheirColours)
 {
     Compute("12", "5");
-    QTableView* grid = Grid();
+    StringGrid* grid = Grid();
     const QImage picture = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPalette& palette = grid->palette();
     QStyleOption option;
@@ -190,24 +196,21 @@ TEST_F(ControlsTest, TheGridsLinesAndTextsHaveTheirColours)
     const QColor line = QColor::fromRgba(
         static_cast<QRgb>(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid)));
     ASSERT_NE(line.rgb(), palette.color(QPalette::Button).rgb());
-    const QPoint header = grid->horizontalHeader()->geometry().topLeft();
     // The fixed row's second cell: 64 x 18 inside its right and bottom lines.
-    const QRect fixedCell(header + QPoint(65, 0), QSize(64, 18));
+    const QRect fixedCell = grid->FixedCellRect(1);
     EXPECT_EQ(QColor(picture.pixel(fixedCell.right() + 1, fixedCell.center().y())).name(), line.name());
     EXPECT_EQ(QColor(picture.pixel(fixedCell.center().x(), fixedCell.bottom() + 1)).name(), line.name());
     EXPECT_TRUE(InkIsNearer(picture, fixedCell, palette.color(QPalette::Button),
                             palette.color(QPalette::ButtonText), line));
     const auto pairCell = [&](int row) {
-        return QRect(grid->viewport()->geometry().topLeft()
-                         + grid->visualRect(grid->model()->index(row, 1)).topLeft(),
-                     QSize(64, 18));
+        return grid->CellRect(1, row).translated(grid->viewport()->geometry().topLeft());
     };
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
     const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
     const QColor text = palette.color(QPalette::Active, QPalette::Text);
     const QColor highlighted = palette.color(QPalette::Active, QPalette::HighlightedText);
-    EXPECT_TRUE(InkIsNearer(picture, pairCell(0), highlight, highlighted, text));  // the selected row
-    EXPECT_TRUE(InkIsNearer(picture, pairCell(1), base, text, highlighted));
+    EXPECT_TRUE(InkIsNearer(picture, pairCell(1), highlight, highlighted, text));  // the selected row
+    EXPECT_TRUE(InkIsNearer(picture, pairCell(2), base, text, highlighted));
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QTableView>
 #include <QTest>
 
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/application.h"
+#include "forms/grid.h"
 #include "modal_catcher.h"
 
 namespace vantimo::test {
@@ -45,7 +45,7 @@ public:
     }
     QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
     QAbstractButton* Button(const char* name) const { return Find<QAbstractButton>(name); }
-    QTableView* Grid() const { return Find<QTableView>("tabulka"); }
+    StringGrid* Grid() const { return Find<StringGrid>("tabulka"); }
 
     void Type(const char* field, const QString& text) { QTest::keyClicks(Edit(field), text); }
     void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
@@ -75,12 +75,7 @@ public:
     }
 
     // Column, row as the calculation counts them: row 0 is the fixed row.
-    QString Cell(int column, int row) const
-    {
-        const QAbstractItemModel* model = Grid()->model();
-        return row == 0 ? model->headerData(column, Qt::Horizontal).toString()
-                        : model->index(row - 1, column).data().toString();
-    }
+    QString Cell(int column, int row) const { return Grid()->Text(column, row); }
     QStringList Row(int row) const
     {
         QStringList texts;

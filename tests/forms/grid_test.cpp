@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QHeaderView>
+#include <QDir>
+#include <QHash>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QToolTip>
 
 #include <cmath>
@@ -30,13 +30,11 @@ const QString kTinyRow2R1 = QStringLiteral("9,09999881315571E-6");
 
 class GridOut : public FormTest {
 public:
-    StringGrid* TheGrid() const { return Find<StringGrid>("tabulka"); }
-    QModelIndex Index(int column, int row) const { return Grid()->model()->index(row - 1, column); }
-    QRect CellRect(int column, int row) const { return Grid()->visualRect(Index(column, row)); }
+    QRect CellRect(int column, int row) const { return Grid()->CellRect(column, row); }
     void Select(int row)
     {
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, CellRect(1, row).center());
-        ASSERT_EQ(Grid()->currentIndex().row(), row - 1);
+        ASSERT_EQ(Grid()->SelectedRow(), row);
     }
 
     // What the cell's tooltip shows; empty when it shows none.
@@ -119,7 +117,6 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
         // The grid class itself, as the window shows it.
         StringGrid grid(calc.sheet(), nullptr);
         ASSERT_EQ(grid.font(), Grid()->font());
-        ASSERT_EQ(grid.textElideMode(), Grid()->textElideMode());
         const QFontMetrics metrics(grid.font());
         const int room = StringGrid::kCellWidth - StringGrid::kTextInset;
         calc.state.DividerKind = c.kind;
@@ -136,10 +133,9 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
             grid.Refresh();
             for (int row = 1; row <= 24; ++row) {
                 for (int column = 0; column < 4; ++column) {
-                    const QModelIndex index = grid.model()->index(row - 1, column);
-                    ASSERT_EQ(grid.visualRect(index).width(), StringGrid::kCellWidth);
-                    const QString text = index.data().toString();
-                    const QString shown = grid.ShownText(index);
+                    ASSERT_EQ(grid.CellRect(column, row).width(), StringGrid::kCellWidth);
+                    const QString text = grid.Text(column, row);
+                    const QString shown = grid.ShownText(column, row);
                     const auto where = [&] {
                         return testing::Message()
                                << "shift " << shift << " row " << row << " column " << column << ": "
@@ -158,7 +154,10 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
 
                     // The same 15 digits in scientific notation, the general
                     // text itself where that is already scientific.
-                    const QString scientific = index.data(SheetModel::kScientificRole).toString();
+                    const PairRow* pair = calc.sheet().Pair(row);
+                    ASSERT_TRUE(pair) << where();
+                    const QString scientific = FromUtf8(
+                        R1ScientificText(pair->r1Entry, pair->decade, pair->separator));
                     const qsizetype e = scientific.indexOf(u'E');
                     ASSERT_GT(e, 0) << where() << " from " << scientific.toStdString();
                     if (!fixed) {
@@ -176,8 +175,6 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
 
                     // They alone put the value in its decade: d x 10^n <= R1
                     // < (d + 1) x 10^n, give or take the rounding to 15 digits.
-                    const PairRow* pair = calc.sheet().Pair(row);
-                    ASSERT_TRUE(pair) << where();
                     const long double r1 = static_cast<long double>(pair->r1Entry) * pair->decade;
                     const long double power = std::pow(10.0L, exponent.mid(1).toInt());
                     const int first = shown.front().digitValue();
@@ -197,7 +194,7 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
                     && found->second.endsWith(QString::fromLatin1(c.end)))
             << found->second.toStdString();
     }
-    EXPECT_EQ(TheGrid()->ShownText(Index(0, 1)), QString());  // an empty cell
+    EXPECT_EQ(Grid()->ShownText(0, 1), QString());  // an empty cell
 }
 
 // Whatever the font, no text drawn, whole or shortened, runs past the room
@@ -205,7 +202,7 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
 TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
 {
     Compute("12", "5");
-    StringGrid& grid = *TheGrid();
+    StringGrid& grid = *Grid();
     const int room = StringGrid::kCellWidth - StringGrid::kTextInset;
     int whole = 0, shortened = 0;
     for (int pixels = 6; pixels <= 24; ++pixels) {
@@ -215,10 +212,9 @@ TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
         const QFontMetrics metrics(font);
         for (int row = 1; row <= 24; ++row) {
             for (int column = 0; column < 4; ++column) {
-                const QModelIndex index = grid.model()->index(row - 1, column);
-                const QString text = index.data().toString();
+                const QString text = grid.Text(column, row);
                 ASSERT_FALSE(text.isEmpty());
-                const QString shown = grid.ShownText(index);
+                const QString shown = grid.ShownText(column, row);
                 SCOPED_TRACE(testing::Message() << pixels << " px: " << text.toStdString());
                 EXPECT_LE(metrics.horizontalAdvance(shown), room) << shown.toStdString();
                 ++(shown == text ? whole : shortened);
@@ -269,7 +265,7 @@ TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
         const QImage picture = Grid()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QPoint viewport = Grid()->viewport()->geometry().topLeft();
         const QString text = QString::fromLatin1(c.text);
-        const QString shown = TheGrid()->ShownText(Index(0, c.row));
+        const QString shown = Grid()->ShownText(0, c.row);
         EXPECT_EQ(Cell(0, c.row), text);
         EXPECT_TRUE(shown.startsWith(QString::fromLatin1(c.start)) && shown.contains(QChar(0x2026))
                     && shown.endsWith(QString::fromLatin1(c.end)))
@@ -307,7 +303,7 @@ TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
         EXPECT_EQ(picture.copy(cell), reference(Cell(c.column, c.row), paper, pen));
     }
     // The selected row in the highlight, and its text in the highlight's ink.
-    ASSERT_EQ(Grid()->currentIndex().row(), 0);
+    ASSERT_EQ(Grid()->SelectedRow(), 1);
     const QRect selected(viewport + CellRect(1, 1).topLeft(), CellRect(1, 1).size());
     EXPECT_EQ(picture.copy(selected),
               reference(Cell(1, 1), palette.color(QPalette::Active, QPalette::Highlight),
@@ -384,68 +380,107 @@ TEST_F(EmptyGridTest, ShowsNoToolTip)
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
-// ---- the model ---------------------------------------------------------------
+// ---- repainting -------------------------------------------------------------
 
-// A new result repaints every cell and the fixed row, and the model stays a
-// flat table: no cell has rows or columns under it.
-using SheetModelTest = GridOut;
+// Collects what is repainted of the widgets it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+    QRegion Painted(QWidget* widget) const { return painted_.value(widget); }
 
-TEST_F(SheetModelTest, RefreshAnnouncesEveryCellAndTheFixedRow)
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_[watched] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QHash<QObject*, QRegion> painted_;
+};
+
+// A new result repaints every cell and the fixed row, and scrolling the
+// rows in view.
+using GridRepaintTest = GridOut;
+
+TEST_F(GridRepaintTest, ANewResultAndScrollingRepaintTheCellsAndTheFixedRow)
 {
-    const QAbstractItemModel* model = Grid()->model();
-    QSignalSpy cells(model, &QAbstractItemModel::dataChanged);
-    QSignalSpy header(model, &QAbstractItemModel::headerDataChanged);
-    Compute("12", "5");
-    ASSERT_FALSE(cells.isEmpty());
-    ASSERT_FALSE(header.isEmpty());
-    EXPECT_EQ(cells.last().at(0).toModelIndex(), Index(0, 1));
-    EXPECT_EQ(cells.last().at(1).toModelIndex(), Index(3, 24));
-    EXPECT_EQ(header.last().at(0).value<Qt::Orientation>(), Qt::Horizontal);
-    EXPECT_EQ(header.last().at(1).toInt(), 0);
-    EXPECT_EQ(header.last().at(2).toInt(), 3);
-    EXPECT_EQ(model->rowCount(Index(0, 1)), 0);
-    EXPECT_EQ(model->columnCount(Index(0, 1)), 0);
+    QWidget* viewport = Grid()->viewport();
+    QWidget* fixedRow = Grid()->findChild<QWidget*>(QStringLiteral("fixedRow"));
+    ASSERT_TRUE(fixedRow);
+    ASSERT_EQ(fixedRow->geometry(), QRect(viewport->x(), viewport->y() - StringGrid::kRowPitch,
+                                          viewport->width(), StringGrid::kRowPitch));
+    {
+        const PaintWatch watch{viewport, fixedRow};
+        Compute("12", "5");
+        QApplication::processEvents();
+        EXPECT_EQ(watch.Painted(viewport), QRegion(viewport->rect()));
+        EXPECT_EQ(watch.Painted(fixedRow), QRegion(fixedRow->rect()));
+    }
+    const PaintWatch watch{viewport, fixedRow};
+    Grid()->verticalScrollBar()->setValue(3);
+    QApplication::processEvents();
+    EXPECT_EQ(watch.Painted(viewport), QRegion(viewport->rect()));
+    EXPECT_EQ(Grid()->FirstShownRow(), 4);
 }
 
-// ---- the lines between the cells ----------------------------------------------
+// ---- the picture -------------------------------------------------------------
 
-// The grid fills its lines itself; with Qt's own stroked lines switched on
-// instead, the picture must be the same, pixel for pixel: no line missing,
-// none too long, none extra.
-struct LinesCase {
+// The grid drawn in a few states, pixel for pixel as in the pictures taken of
+// it (tests/forms/pictures): cells, highlight, lines, fixed row, frame and
+// scroll bar, and the last row at the bottom once scrolled to the end.
+struct PictureCase {
     const char* name;
-    const char* uin;  // nullptr: the empty grid
+    const char* uout;  // from 12 V; nullptr: the empty grid
     bool scrolledToTheEnd;
+    int clickedRow;  // 0: none
 };
-void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
-const LinesCase kLinesCases[] = {
-    {"empty",               nullptr, false},
-    {"table",               "12",    false},
-    {"table_scrolled_down", "12",    true},
+const PictureCase kPictures[] = {
+    {"empty",               nullptr,    false, 0},
+    {"table",               "5",        false, 0},
+    {"scrolled_to_the_end", "5",        true,  20},
+    {"long_r1_texts",       "11,99999", false, 2},
 };
 // clang-format on
 
-class GridLinesTest : public GridOut, public ::testing::WithParamInterface<LinesCase> {};
+class GridPictureTest : public GridOut, public ::testing::WithParamInterface<PictureCase> {};
 
-TEST_P(GridLinesTest, AreTheLinesQtWouldDraw)
+TEST_P(GridPictureTest, IsThePictureOfItsState)
 {
-    const LinesCase& c = GetParam();
-    if (c.uin)
-        Compute(c.uin, "5");
+    const PictureCase& c = GetParam();
+    if (c.uout)
+        Compute("12", QString::fromLatin1(c.uout));
     if (c.scrolledToTheEnd) {
-        Grid()->scrollToBottom();
-        ASSERT_GT(Grid()->verticalScrollBar()->value(), 0);
+        QScrollBar* bar = Grid()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        ASSERT_GT(bar->value(), 0);
     }
-    const QImage filled = Grid()->grab().toImage();
-    Grid()->setGridStyle(Qt::SolidLine);  // the grid then leaves the lines to Qt alone
-    const QImage qtsLines = Grid()->grab().toImage();
-    Grid()->setGridStyle(Qt::NoPen);
-    EXPECT_EQ(filled, qtsLines);
+    if (c.clickedRow)
+        Select(c.clickedRow);
+    if (c.scrolledToTheEnd)
+        Edit("eUin")->setFocus();  // the grid unfocused
+    QApplication::processEvents();
+    const QString name = QStringLiteral("grid_%1.png").arg(QString::fromLatin1(c.name));
+    const QImage expected =
+        QImage(QStringLiteral(VANTIMO_TEST_PICTURES "/") + name).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull()) << name.toStdString();
+    const QImage drawn = Grid()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (drawn != expected) {
+        const QString saved = QDir::temp().filePath(name);
+        drawn.save(saved);
+        ADD_FAILURE() << "drawn otherwise; saved as " << saved.toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, GridLinesTest, ::testing::ValuesIn(kLinesCases),
+INSTANTIATE_TEST_SUITE_P(States, GridPictureTest, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the scroll bar ------------------------------------------------------------
@@ -530,8 +565,8 @@ TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
     const CopyCase& c = GetParam();
     Compute(c.uin, c.uout);
     // A new result enables the entries without a change of selection.
-    EXPECT_TRUE(TheGrid()->copyRowAction()->isEnabled());
-    EXPECT_TRUE(TheGrid()->copyTableAction()->isEnabled());
+    EXPECT_TRUE(Grid()->copyRowAction()->isEnabled());
+    EXPECT_TRUE(Grid()->copyTableAction()->isEnabled());
     if (c.select)
         Select(c.select);
     const std::string how = c.how;
@@ -574,6 +609,74 @@ TEST_F(GridKeysTest, ArrowKeysMoveTheRowThatCtrlCCopies)
     EXPECT_EQ(Clipboard(), Row(3).join(u'\t'));
 }
 
+// The keys and clicks that move the selected row, from row 1 of a new table,
+// one after the other; the scroll bar follows to keep the row in view.
+struct MoveStep {
+    const char* name;
+    Qt::Key key;  // Qt::Key_unknown: the click or the scrolling below
+    Qt::KeyboardModifiers modifiers;
+    const char* click;  // nullptr, "current", "beside", "next" or "drag"; or "end" to scroll there
+    int row, selectedRow, scrolled;
+};
+
+TEST_F(GridKeysTest, KeysAndClicksMoveAndToggleTheSelectedRow)
+{
+    constexpr auto kNone = Qt::NoModifier;
+    constexpr auto kCtrl = Qt::ControlModifier;
+    constexpr auto kClick = Qt::Key_unknown;
+    // clang-format off
+    const MoveStep steps[] = {
+        {"page_down",             Qt::Key_PageDown, kNone, nullptr,   15, 15, 1 },
+        {"page_down_to_the_end",  Qt::Key_PageDown, kNone, nullptr,   24, 24, 10},
+        {"page_up",               Qt::Key_PageUp,   kNone, nullptr,   10, 10, 9 },
+        {"end_keeps_the_row",     Qt::Key_End,      kNone, nullptr,   10, 10, 9 },
+        {"ctrl_end",              Qt::Key_End,      kCtrl, nullptr,   24, 24, 10},
+        {"up",                    Qt::Key_Up,       kNone, nullptr,   23, 23, 10},
+        {"ctrl_home",             Qt::Key_Home,     kCtrl, nullptr,   1,  1,  0 },
+        {"up_at_the_top",         Qt::Key_Up,       kNone, nullptr,   1,  1,  0 },
+        {"right_keeps_the_row",   Qt::Key_Right,    kNone, nullptr,   1,  1,  0 },
+        {"down",                  Qt::Key_Down,     kNone, nullptr,   2,  2,  0 },
+        {"scrolled_to_the_end",   kClick,           kNone, "end",     2,  2,  10},
+        {"down_above_the_view",   Qt::Key_Down,     kNone, nullptr,   3,  3,  2 },
+        {"ctrl_space_deselects",  Qt::Key_Space,    kCtrl, nullptr,   3,  0,  2 },
+        {"ctrl_space_selects",    Qt::Key_Space,    kCtrl, nullptr,   3,  3,  2 },
+        {"ctrl_click_deselects",  kClick,           kCtrl, "current", 3,  0,  2 },
+        {"space_selects",         Qt::Key_Space,    kNone, nullptr,   3,  3,  2 },
+        {"click_beside_deselects", kClick,          kNone, "beside",  3,  0,  2 },
+        {"down_selects_the_next", Qt::Key_Down,     kNone, nullptr,   4,  4,  2 },
+        {"right_click_next_row",  kClick,           kNone, "next",    5,  5,  2 },
+        {"drag_three_rows_down",  kClick,           kNone, "drag",    8,  8,  2 },
+    };
+    // clang-format on
+    Compute("12", "5");
+    StringGrid* grid = Grid();
+    QWidget* viewport = grid->viewport();
+    QScrollBar* bar = grid->verticalScrollBar();
+    for (const MoveStep& c : steps) {
+        SCOPED_TRACE(c.name);
+        const QPoint current = CellRect(1, grid->CurrentRow()).center();
+        const std::string click = c.click ? c.click : "";
+        if (c.key != kClick)
+            QTest::keyClick(grid, c.key, c.modifiers);
+        else if (click == "end")
+            bar->setValue(bar->maximum());
+        else if (click == "current")
+            QTest::mouseClick(viewport, Qt::LeftButton, c.modifiers, current);
+        else if (click == "beside")  // right of the last column's line
+            QTest::mouseClick(viewport, Qt::LeftButton, c.modifiers, QPoint(4 * 65 + 2, current.y()));
+        else if (click == "next")
+            QTest::mouseClick(viewport, Qt::RightButton, c.modifiers, current + QPoint(0, 19));
+        else if (click == "drag") {
+            QTest::mousePress(viewport, Qt::LeftButton, {}, current);
+            QTest::mouseMove(viewport, current + QPoint(0, 3 * 19));
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, current + QPoint(0, 3 * 19));
+        }
+        EXPECT_EQ(grid->CurrentRow(), c.row);
+        EXPECT_EQ(grid->SelectedRow(), c.selectedRow);
+        EXPECT_EQ(bar->value(), c.scrolled);
+    }
+}
+
 struct NothingCase {
     const char* name;
     const char* uin;  // nullptr: no request
@@ -603,13 +706,13 @@ TEST_P(NothingToCopyTest, LeavesTheClipboardAndDisablesTheEntries)
         ASSERT_EQ(Cell(0, 0), QStringLiteral("  R1"));
     }
     if (c.deselect)
-        Grid()->clearSelection();
+        Grid()->ClearSelection();
     Grid()->setFocus();
     CtrlC();
     EXPECT_EQ(Clipboard(), kUntouched);
 
-    QAction* row = TheGrid()->copyRowAction();
-    QAction* table = TheGrid()->copyTableAction();
+    QAction* row = Grid()->copyRowAction();
+    QAction* table = Grid()->copyTableAction();
     EXPECT_EQ(row->isEnabled(), c.rowEnabled);
     EXPECT_EQ(table->isEnabled(), c.tableEnabled);
     row->trigger();
@@ -659,7 +762,7 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     menu = openMenuAt(3);
     ASSERT_TRUE(menu);
     EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok", "Kopírovať tabuľku"}));
-    EXPECT_EQ(TheGrid()->copyRowAction()->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
+    EXPECT_EQ(Grid()->copyRowAction()->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));

@@ -36,7 +36,7 @@ const ControlCase kControls[] = {
     {"Button1", "QPushButton",    312, 16,  73,  25,  "Spočítať",             true,  true },
     {"rb1",     "QRadioButton",   8,   8,   113, 17,  "Odporový delič",       true,  true },
     {"rb2",     "QRadioButton",   8,   31,  129, 17,  "Spätnoväzbový delič",  true,  true },
-    {"tabulka", "QTableView",     0,   57,  279, 300, "",                     true,  true },
+    {"tabulka", "vantimo::StringGrid", 0, 57, 279, 300, "",                   true,  true },
     {"Button4", "QPushButton",    312, 280, 73,  25,  "O programe",           true,  true },
     {"Button5", "QPushButton",    312, 320, 73,  25,  "Koniec",               true,  true },
     {"Button2", "QPushButton",    312, 72,  73,  25,  "  Nahor",              false, true },

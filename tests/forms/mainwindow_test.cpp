@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -316,37 +315,32 @@ using GridTest = FormTest;
 
 TEST_F(GridTest, HasFourColumnsOfCells64By18InsideOnePixelLines)
 {
-    QTableView* grid = Grid();
-    EXPECT_EQ(grid->model()->columnCount(), 4);
-    EXPECT_EQ(grid->model()->rowCount(), 24);  // under the fixed row
-    for (int column = 0; column < 4; ++column)
-        EXPECT_EQ(grid->columnWidth(column), 64 + 1);
-    for (int row = 0; row < 24; ++row)
-        EXPECT_EQ(grid->rowHeight(row), 18 + 1);
-    EXPECT_EQ(grid->horizontalHeader()->height(), 18 + 1);
-    EXPECT_FALSE(grid->verticalHeader()->isVisible());
-    EXPECT_TRUE(grid->showGrid());
+    StringGrid* grid = Grid();
+    for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(grid->CellRect(column, 1), QRect(column * 65, 0, 64, 18));
+        EXPECT_EQ(grid->CellRect(column, 3), QRect(column * 65, 2 * 19, 64, 18));
+        // The fixed row stands right above the first pair row.
+        EXPECT_EQ(grid->FixedCellRect(column),
+                  QRect(grid->viewport()->geometry().topLeft() + QPoint(column * 65, -19), QSize(64, 18)));
+    }
     EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_TRUE(grid->verticalScrollBar()->isVisible());  // 25 rows do not fit in 300 pixels
-    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
-    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_FALSE(grid->tabKeyNavigation());
-    EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
+    // Scrolled a whole row at a time, to where the last row shows whole.
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 24 - grid->viewport()->height() / 19);
+    EXPECT_EQ(grid->SelectedRow(), 1);
 }
 
 TEST_F(GridTest, TextsStandTwoPixelsInOnTheColourOfTheirRow)
 {
     Compute("12", "5");
-    QTableView* grid = Grid();
+    StringGrid* grid = Grid();
     const QImage picture = grid->grab().toImage();
     const QPalette& palette = grid->palette();
     const QSize cell(64, 18);  // inside the lines
     const auto cellAt = [&](int row) {
-        const QPoint corner = row == 0 ? grid->horizontalHeader()->geometry().topLeft() + QPoint(65, 0)
-                                       : grid->viewport()->geometry().topLeft()
-                                             + grid->visualRect(grid->model()->index(row - 1, 1)).topLeft();
-        return QRect(corner, cell);
+        return row == 0 ? grid->FixedCellRect(1)
+                        : grid->CellRect(1, row).translated(grid->viewport()->geometry().topLeft());
     };
     struct Case {
         const char* name;
@@ -370,20 +364,18 @@ TEST_F(GridTest, TextsStandTwoPixelsInOnTheColourOfTheirRow)
 TEST_F(GridTest, RequestsAndStepsKeepTheSelectedRowAndTheScrollPosition)
 {
     Compute("12", "5");
-    QTableView* grid = Grid();
+    StringGrid* grid = Grid();
     QScrollBar* bar = grid->verticalScrollBar();
     bar->setValue(bar->maximum());
-    const int row = bar->value() + 2;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(row, 2)).center());
-    ASSERT_EQ(grid->currentIndex().row(), row);
+    const int row = bar->value() + 3;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, row).center());
+    ASSERT_EQ(grid->SelectedRow(), row);
     const int scrolled = bar->value();
 
     const auto keeps = [&](const char* after) {
         SCOPED_TRACE(after);
-        EXPECT_EQ(grid->currentIndex().row(), row);
-        EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 1);
-        EXPECT_TRUE(grid->selectionModel()->isRowSelected(row, {}));
+        EXPECT_EQ(grid->CurrentRow(), row);
+        EXPECT_EQ(grid->SelectedRow(), row);
         EXPECT_EQ(bar->value(), scrolled);
     };
     Edit("eUin")->clear();

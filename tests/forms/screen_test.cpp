@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QHeaderView>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -48,11 +47,11 @@ public:
     // Cell 1 of a row, inside its lines: the R2 column, which every filled row writes.
     QRect CellArea(int row) const
     {
-        QTableView* grid = Grid();
-        const QPoint corner = row == 0 ? grid->horizontalHeader()->geometry().topLeft() + QPoint(65, 0)
-                                       : grid->viewport()->geometry().topLeft()
-                                             + grid->visualRect(grid->model()->index(row - 1, 1)).topLeft();
-        return QRect(GridArea().topLeft() + corner, QSize(64, 18));
+        const StringGrid* grid = Grid();
+        const QRect cell = row == 0
+                               ? grid->FixedCellRect(1)
+                               : grid->CellRect(1, row).translated(grid->viewport()->geometry().topLeft());
+        return cell.translated(GridArea().topLeft());
     }
 
     // As assistive technology presses it: the button goes down, comes up a
