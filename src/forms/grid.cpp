@@ -378,13 +378,38 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
     MakeCurrent(row, toggle && row == current_ ? !selected_ : true);
 }
 
-// Dragging with a button held moves the selection with the pointer.
+// Dragging with a button held moves the selection with the pointer; above
+// or below the rows in view it moves on a row at a time, scrolling, until
+// the pointer comes back or the button is let go.
 void StringGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    int column = 0;
-    const int row = CellAt(event->position().toPoint(), &column);
-    if (event->buttons() != Qt::NoButton && row && row != current_)
-        MakeCurrent(row, true);
+    if (event->buttons() == Qt::NoButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    dragStep_ = at.y() < 0 ? -1 : at.y() >= viewport()->height() ? 1 : 0;
+    if (dragStep_ == 0) {
+        dragScroll_.stop();
+        int column = 0;
+        if (const int row = CellAt(at, &column); row && row != current_)
+            MakeCurrent(row, true);
+    } else if (!dragScroll_.isActive()) {
+        dragScroll_.start(kDragScrollMilliseconds, this);
+    }
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent*) { dragScroll_.stop(); }
+
+void StringGrid::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != dragScroll_.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        dragScroll_.stop();
+        return;
+    }
+    SelectRow(std::clamp(current_ + dragStep_, 1, kPairRows));
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent* event)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 
 #include "calc/sheet.h"
 #include "common/reporttext.h"
@@ -85,6 +86,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -106,6 +109,10 @@ private:
     bool selected_ = true;
     QAction* copyRow_;
     QAction* copyTable_;
+    // A row every so often while a drag holds the pointer above or below the view.
+    static constexpr int kDragScrollMilliseconds = 50;
+    QBasicTimer dragScroll_;
+    int dragStep_ = 0;
 };
 
 }  // namespace vantimo

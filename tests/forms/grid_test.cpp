@@ -677,6 +677,28 @@ TEST_F(GridKeysTest, KeysAndClicksMoveAndToggleTheSelectedRow)
     }
 }
 
+// A drag past the bottom of the view moves the selection on and scrolls,
+// row after row, until the button is let go; past the top, back.
+TEST_F(GridKeysTest, ADragPastTheViewScrollsUntilTheButtonIsLetGo)
+{
+    Compute("12", "5");
+    StringGrid* grid = Grid();
+    QWidget* viewport = grid->viewport();
+    QScrollBar* bar = grid->verticalScrollBar();
+    const QPoint below(30, viewport->height() + 10);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, CellRect(1, 5).center());
+    QTest::mouseMove(viewport, below);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() == 24; }, 5000));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::mouseMove(viewport, QPoint(30, -10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() <= 8; }, 5000));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(30, -10));
+    const int row = grid->SelectedRow();
+    QTest::qWait(200);
+    EXPECT_EQ(grid->SelectedRow(), row);
+    EXPECT_EQ(grid->FirstShownRow(), row);  // it scrolled in at the top
+}
+
 struct NothingCase {
     const char* name;
     const char* uin;  // nullptr: no request
