@@ -428,8 +428,6 @@ bool StringGrid::HasPairs() const
     return false;
 }
 
-// The pair row of a point of the viewport that lies on a cell or its lines,
-// 0 for none; the cell's column too.
 int StringGrid::CellAt(QPoint at, int* column) const
 {
     if (at.x() < 0 || at.x() >= std::min(kColumnsWidth, viewport()->width()))

@@ -61,9 +61,10 @@ public:
     // The first pair row in view, whole or in part.
     int FirstShownRow() const;
     // Where a pair cell is drawn, in the viewport's coordinates, in view or
-    // not; and the pair row drawn at a height of the viewport, 0 for none.
+    // not; and the pair row of a point of the viewport that lies on a cell or
+    // its lines, 0 for none, with the cell's column.
     QRect CellRect(int column, int row) const;
-    int RowAt(int y) const;
+    int CellAt(QPoint at, int* column) const;
     // Where the fixed row's cell is drawn, in the grid's coordinates.
     QRect FixedCellRect(int column) const;
 
@@ -94,7 +95,7 @@ protected:
 private:
     bool IsWritten(int row) const { return row >= 1 && row <= kPairRows && sheet_.Pair(row) != nullptr; }
     bool HasPairs() const;
-    int CellAt(QPoint at, int* column) const;
+    int RowAt(int y) const;
     int RowsInView() const;
     int Offset() const;
     void LayOut();

@@ -49,8 +49,7 @@ public:
         QAccessible::State state;
         state.selectable = true;
         state.selected = isSelected();
-        const int first = grid_ ? grid_->FirstShownRow() : 0;
-        state.invisible = !grid_ || SheetRow(row_) < first
+        state.invisible = !grid_
                           || !grid_->viewport()->rect().intersects(grid_->CellRect(column_, SheetRow(row_)));
         return state;
     }
@@ -110,9 +109,9 @@ public:
         const QPoint at = Grid().viewport()->mapFromGlobal(QPoint(x, y));
         if (!Grid().viewport()->rect().contains(at))
             return nullptr;
-        const int row = Grid().RowAt(at.y());
-        const int column = at.x() / StringGrid::kColumnPitch;
-        return row && column < kColumns ? cellAt(row - 1, column) : nullptr;
+        int column = 0;
+        const int row = Grid().CellAt(at, &column);
+        return row ? cellAt(row - 1, column) : nullptr;
     }
 
     QAccessibleInterface* cellAt(int row, int column) const override
