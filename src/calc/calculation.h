@@ -6,7 +6,6 @@
 // says what the window must do; the sheet is read back cell by cell.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,24 +13,9 @@
 #include "calc/extended.h"
 #include "calc/numbertext.h"
 #include "calc/sheet.h"
+#include "calc/state.h"
 
 namespace vantimo {
-
-// Everything the calculation keeps between requests; all zero at start.
-struct CalculationState {
-    std::array<std::uint8_t, 24> E24{};  // E24 mantissas times ten
-    std::int32_t DividerKind = 0;  // 1 resistive, 2 feedback
-    std::int32_t RatioShift = 0;  // R1 lies this many E24 places past R2
-    std::int32_t LastShift = 0;  // RatioShift at the end of the previous pass
-    std::int32_t EarlierShift = 0;  // ... and of the pass before that
-    std::int32_t NormShift = 0;  // RatioShift reduced into 0..23
-    float MaxError = 0;
-    float MinError = 0;
-    float Uin = 0;  // input voltage, or the reference voltage of a feedback divider
-    float Uout = 0;
-    std::uint8_t Searching = 0;
-    float Decade = 0;  // power of ten applied to the R1 mantissa
-};
 
 enum class Message { InputVoltage, OutputVoltage, ResistiveRelation, FeedbackRelation, NoSuitableRatio };
 enum class Field { Uin, Uout };
@@ -39,13 +23,6 @@ enum class Field { Uin, Uout };
 // UTF-8; the line break is a line feed followed by a carriage return.
 const char* MessageText(Message message);
 Field MessageFocus(Message message);
-
-// The last reduction of the shift that the table fill ran: its number of
-// decade steps (up positive, down negative) and the Decade they made.
-struct ReducedDecade {
-    std::int64_t steps = 0;
-    float decade = 1.0F;
-};
 
 // What the window does after a request or a step, in this order: enable the
 // stepping buttons and focus the grid (when a fill completed), then show the

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "calc/calculation.h"
 #include "calc/extended.h"
 #include "calc/sheet.h"
+#include "calc/state.h"
 
 namespace vantimo::fill_steps {
 
