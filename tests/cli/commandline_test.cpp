@@ -333,34 +333,47 @@ TEST(CommandLine, HelpIsSlovakAndListsTheOptionsAndEveryExitCode)
     }
 }
 
-// The manual page is written by hand; it must not drift from --help.
-TEST(CommandLine, ManualPageListsWhatHelpLists)
+// The manual pages, English and Slovak, are written by hand; neither may drift
+// from --help: every option it lists and every exit code, in its order.
+TEST(CommandLine, ManualPagesListWhatHelpLists)
 {
-    QFile page(QStringLiteral(VANTIMO_MANUAL_PAGE));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString manual = QString::fromUtf8(page.readAll());
     const QString help = QString::fromUtf8(RunProgram({QStringLiteral("--help")}).out);
-
-    const QRegularExpression option(QStringLiteral("^  -(\\w), --(\\w+)"),
+    const QRegularExpression option(QStringLiteral("^  (?:-(\\w), )?--([\\w-]+)"),
                                     QRegularExpression::MultilineOption);
-    int options = 0;
-    for (const QRegularExpressionMatch& m : option.globalMatch(help)) {
-        ++options;
-        const QString roff = QStringLiteral(".BR \\-%1 \", \" \\-\\-%2").arg(m.captured(1), m.captured(2));
-        EXPECT_TRUE(manual.contains(roff)) << roff.toStdString();
-    }
-    EXPECT_EQ(options, 6);
-
     const QRegularExpression code(QStringLiteral("^ +(\\d+)  \\S"), QRegularExpression::MultilineOption);
-    std::vector<std::string> helpCodes, manualCodes;
+    std::vector<std::string> helpCodes;
     for (const QRegularExpressionMatch& m : code.globalMatch(help))
         helpCodes.push_back(m.captured(1).toStdString());
-    for (const QRegularExpressionMatch& m :
-         QRegularExpression(QStringLiteral("^\\.TP\n\\.B (\\d+)$"), QRegularExpression::MultilineOption)
-             .globalMatch(manual))
-        manualCodes.push_back(m.captured(1).toStdString());
-    EXPECT_EQ(manualCodes, helpCodes);
     EXPECT_EQ(helpCodes.size(), std::size_t{12});
+
+    for (const char* path : {VANTIMO_MANUAL_PAGE, VANTIMO_MANUAL_PAGE_SK}) {
+        SCOPED_TRACE(path);
+        QFile page(QString::fromUtf8(path));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString manual = QString::fromUtf8(page.readAll());
+
+        int options = 0;
+        for (const QRegularExpressionMatch& m : option.globalMatch(help)) {
+            ++options;
+            // The page's entry: its minus signs escaped, a short option before its long one.
+            QString entry = QStringLiteral("\\-\\-")
+                            + QString(m.captured(2)).replace(QStringLiteral("-"), QStringLiteral("\\-"));
+            if (!m.captured(1).isEmpty())
+                entry = QStringLiteral("\\-%1 \", \" ").arg(m.captured(1)) + entry;
+            const QRegularExpression roff(
+                QStringLiteral("^\\.BR? %1( |$)").arg(QRegularExpression::escape(entry)),
+                QRegularExpression::MultilineOption);
+            EXPECT_TRUE(roff.match(manual).hasMatch()) << entry.toStdString();
+        }
+        EXPECT_GE(options, 6);
+
+        std::vector<std::string> manualCodes;
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("^\\.TP\n\\.B (\\d+)$"), QRegularExpression::MultilineOption)
+                 .globalMatch(manual))
+            manualCodes.push_back(m.captured(1).toStdString());
+        EXPECT_EQ(manualCodes, helpCodes);
+    }
 }
 
 TEST(CommandLine, VersionNamesTheProgram)

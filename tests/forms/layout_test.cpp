@@ -176,6 +176,13 @@ TEST_F(LayoutTest, ASubstituteFamilyTakesTheLargestSizeUpToEightPointsAtWhichEve
     const bool substituteExpected = qEnvironmentVariableIsSet("VANTIMO_TEST_SUBSTITUTE_FONT");
     const QFont font = form.font();
     const QString family = QFontInfo(font).family();
+    // Without any other font fontconfig has nothing to substitute, and every
+    // caption would be reported cut at the smallest size.
+    if (substituteExpected) {
+        ASSERT_FALSE(family.isEmpty())
+            << "no substitute font family: fontconfig finds no font but Liberation; "
+               "install fonts-dejavu-core (scripts/dev test does)";
+    }
     const bool layoutFamily = family == QStringLiteral("MS Sans Serif")
                               || family == QStringLiteral("Liberation Sans");
     ASSERT_NE(layoutFamily, substituteExpected) << family.toStdString();
