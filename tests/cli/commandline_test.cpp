@@ -346,7 +346,7 @@ TEST(CommandLine, ManualPagesListWhatHelpLists)
         helpCodes.push_back(m.captured(1).toStdString());
     EXPECT_EQ(helpCodes.size(), std::size_t{12});
 
-    for (const char* path : {VANTIMO_MANUAL_PAGE, VANTIMO_MANUAL_PAGE_SK}) {
+    for (const char* path : {VANTIMO_MANUAL_PAGE, VANTIMO_MANUAL_PAGE_EN}) {
         SCOPED_TRACE(path);
         QFile page(QString::fromUtf8(path));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
