@@ -70,7 +70,7 @@ std::string FixedText(double value, int places, const DecimalSeparator& separato
 
 ToleranceBand PairBand(const PairRow& pair, double tolerance)
 {
-    // Exact: an entry of 7 bits times a single-precision decade.
+    // Exact: a 16-bit entry times a single-precision decade has 40 bits.
     const double r1 = static_cast<double>(pair.r1Entry) * static_cast<double>(pair.decade);
     const double r2 = pair.r2;
     const double below = 1 - tolerance, above = 1 + tolerance;
