@@ -84,6 +84,24 @@ ToleranceBand PairBand(const PairRow& pair, double tolerance)
             Spread({error(corners[0]), error(corners[1]), error(corners[2]), error(corners[3])})};
 }
 
+std::vector<double> BandPercents(Series series)
+{
+    std::vector<double> percents = {1, 5};
+    const std::optional<double> own = Describe(series).tolerancePercent;
+    if (own && std::find(percents.begin(), percents.end(), *own) == percents.end()) {
+        percents.push_back(*own);
+        std::sort(percents.begin(), percents.end());
+    }
+    return percents;
+}
+
+std::string TolerancePercentText(double percent, const DecimalSeparator& separator)
+{
+    char buffer[32];
+    const auto end = std::to_chars(std::begin(buffer), std::end(buffer), percent).ptr;  // shortest
+    return WithSeparator(buffer, end, separator);
+}
+
 std::string BandVoltText(double volts, const DecimalSeparator& separator)
 {
     constexpr int kDecimals = 4;
