@@ -296,14 +296,17 @@ bool PrintTable(const CollectingReporter& r)
     row("step", "step", "fill", std::nullopt, false);
     row("fill e192", "fill_e192", "fill_e192", std::nullopt, false);
     row("step e192", "step_e192", "fill_e192", std::nullopt, false);
+    row("step e192, 25 rows", "step_e192_shown", "fill_e192", std::nullopt, false);
 
-    for (const auto& [suffix, cells] : {std::pair{"", 100}, std::pair{"_e192", 772}}) {
-        const auto step = r.Median(std::string("x87/step") + suffix), fill = r.Median(std::string("x87/fill") + suffix);
+    for (const auto& [suffix, cells] :
+         {std::pair{"", 100}, std::pair{"_e192", 772}, std::pair{"_e192_shown", 100}}) {
+        const std::string fillName = std::string("x87/fill") + (std::string(suffix).empty() ? "" : "_e192");
+        const auto step = r.Median(std::string("x87/step") + suffix), fill = r.Median(fillName);
         if (step && fill) {
             const double ratio = *step / *fill;
-            std::printf("\nstep%s / fill%s (a stepping press with its %d cell texts against one fill): %.3f  <= "
+            std::printf("\nstep%s / %s (a stepping press with %d cell texts against one fill): %.3f  <= "
                         "%.0fx %s\n",
-                        suffix, suffix, cells, ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
+                        suffix, fillName.c_str() + 4, cells, ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
         }
     }
     if (const auto soft = r.Median("soft/step"), softFill = r.Median("soft/fill"); soft && softFill)

@@ -16,14 +16,16 @@ Calculation LoadedCalculation(Series series = Series::E24)
 
 // Every one of the cells once (100 of E24), row by row, as the window reads
 // the sheet after a request or a step.
-std::size_t ReadWholeSheet(const Calculation& calc)
+std::size_t ReadRows(const Calculation& calc, int rows)
 {
     std::size_t characters = 0;
-    for (int row = 0; row < calc.sheet().RowCount(); ++row)
+    for (int row = 0; row < rows; ++row)
         for (const CellText& text : calc.sheet().Row(row))
             characters += text.size();
     return characters;
 }
+
+std::size_t ReadWholeSheet(const Calculation& calc) { return ReadRows(calc, calc.sheet().RowCount()); }
 
 // The typical table (resistive 12/5 at shift 4, in E192 at 32, the same
 // ratio), extremes reset as a search pass does.
@@ -74,6 +76,18 @@ void RegisterCases(const std::string& backend)
             }
         });
     }
+    // The E192 press with only the rows that E24's sheet has read (100
+    // cells): a view that asks for the rows it shows reads no more at once.
+    RegisterAtStackOffsets(backend + "/step_e192_shown", [](benchmark::State& state) {
+        Calculation calc = LoadedCalculation(Series::E192);
+        calc.Compute("12", "5", true);
+        int step = 1;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(calc.StepRatio(step));
+            benchmark::DoNotOptimize(ReadRows(calc, ResultSheet::kRows));
+            step = -step;
+        }
+    });
 }
 
 }  // namespace vantimo::bench

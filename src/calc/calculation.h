@@ -69,10 +69,12 @@ private:
     template<Series S, class Mantissa>
     void FillRows(const Mantissa* mantissas);
 
-    ResultSheet sheet_;
+    // What every fill reads first, next to the state; the sheet, large
+    // enough for E192, last.
     DecimalSeparator separator_;
     ReducedDecade lastReduction_;
     Series series_ = Series::E24;
+    ResultSheet sheet_;
 };
 
 }  // namespace vantimo

@@ -4,17 +4,12 @@ namespace vantimo {
 
 std::optional<Series> SeriesNamed(std::string_view name)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (const Series series : kAllSeries) {
-        const std::string_view known = Describe(series).name;
-        if (known.size() != name.size())
-            continue;
-        bool same = true;
-        for (std::size_t i = 0; i < known.size(); ++i)
-            same = same && lower(known[i]) == lower(name[i]);
-        if (same)
+    // Every name is "E" and digits: the letter is the one whose case may vary.
+    if (name.empty() || (name[0] != 'E' && name[0] != 'e'))
+        return std::nullopt;
+    for (const Series series : kAllSeries)
+        if (name.substr(1) == std::string_view(Describe(series).name).substr(1))
             return series;
-    }
     return std::nullopt;
 }
 

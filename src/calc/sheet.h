@@ -110,10 +110,12 @@ private:
     // row - 1 for a pair row of this sheet; std::out_of_range otherwise.
     std::size_t PairIndex(int row) const;
 
+    // The flags before the rows: an E24 sheet's numbers then lie as close
+    // together as they did before the sheet grew to E192's rows.
     std::array<CellText, kColumns> header_;
-    std::array<PairRow, kMostRows - 1> rows_{};
     std::array<bool, kMostRows - 1> written_{};
     int pairRows_ = kRows - 1;
+    std::array<PairRow, kMostRows - 1> rows_{};
 };
 
 }  // namespace vantimo

@@ -635,8 +635,11 @@ TEST_F(DifferentialTest, NumberTexts)
             std::snprintf(input, sizeof input, "R1 %d x single 0x%08x", entry, decade);
             Check(input, CompareR1Text(entry, decade, Separator()));
         }
+    const int twoDigitTexts = static_cast<int>(decades.size() * std::size(entries));
     // The three-digit forms, with entries of other lengths beside.
     const std::uint16_t threeDigits[] = {100, 101, 475, 920, 988, 0, 7, 47, 999, 1000, 65535};
+    std::printf("R1 texts: %d of E24, %d each of E48 and E192\n", twoDigitTexts,
+                static_cast<int>(decades.size() * std::size(threeDigits)));
     for (const Series series : {Series::E48, Series::E192})
         for (std::uint32_t decade : decades)
             for (std::uint16_t entry : threeDigits) {
