@@ -48,14 +48,16 @@ CellText R1Text(std::uint16_t entry, float decade, const DecimalSeparator& separ
     const Extended d = decade;
     if (d < 0.5F) {
         // places: of the comma from the right, for the decades 0.1 ... 0.0001.
+        // No single equals a bound (each has more than 24 significant bits),
+        // so each form's upper bound is the lower one of the form before.
         std::size_t places = 0;
         if (kR1Bounds[0] < d)
             places = 1;
-        else if (kR1Bounds[1] < d && d < kR1Bounds[0])
+        else if (kR1Bounds[1] < d)
             places = 2;
-        else if (kR1Bounds[2] < d && d < kR1Bounds[1])
+        else if (kR1Bounds[2] < d)
             places = 3;
-        else if (kR1Bounds[3] < d && d < kR1Bounds[2])
+        else if (kR1Bounds[3] < d)
             places = 4;
         if (places != 0)
             return Describe(series).digits == 3 ? ThreeDigitForm(entry, places) : TwoDigitForm(entry, places);

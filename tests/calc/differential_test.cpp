@@ -622,7 +622,8 @@ TEST_F(DifferentialTest, NumberTexts)
                     1e-5F,
                     1e-6F,
                     1e-30F,
-                    1e-40F})
+                    1e-40F,
+                    6.4e10F})
         for (int u = -1; u <= 1; ++u)
             decades.push_back(std::bit_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(u));
     for (int i = 0; i < Count(200); ++i)
@@ -637,7 +638,9 @@ TEST_F(DifferentialTest, NumberTexts)
         }
     const int twoDigitTexts = static_cast<int>(decades.size() * std::size(entries));
     // The three-digit forms, with entries of other lengths beside.
-    const std::uint16_t threeDigits[] = {100, 101, 475, 920, 988, 0, 7, 47, 999, 1000, 65535};
+    // 15625 x 6.4e10 is 10^15 exactly, the first product that the integer
+    // text leaves to the general one.
+    const std::uint16_t threeDigits[] = {100, 101, 475, 920, 988, 0, 7, 47, 999, 1000, 15625, 65535};
     std::printf("R1 texts: %d of E24, %d each of E48 and E192\n", twoDigitTexts,
                 static_cast<int>(decades.size() * std::size(threeDigits)));
     for (const Series series : {Series::E48, Series::E192})
