@@ -374,6 +374,16 @@ TEST_F(FillTableTest, AnotherSeriesStartsAnEmptySheet)
     EXPECT_EQ(calc.sheet().RowCount(), ResultSheet::kRows);
     EXPECT_EQ(calc.sheet().Pair(24), nullptr);
     EXPECT_EQ(calc.state.E24[6], 18);  // the state's E24 stays what E24 fills from
+
+    ResultSheet sheet;
+    for (const int refused : {0, -1, 193})
+        EXPECT_THROW(sheet.SetPairRowCount(refused), std::out_of_range) << refused;
+    for (const int rows : {1, 192}) {
+        sheet.SetPairRowCount(rows);
+        EXPECT_EQ(sheet.RowCount(), rows + 1);
+        EXPECT_EQ(sheet.Pair(rows), nullptr);
+        EXPECT_THROW(sheet.Pair(rows + 1), std::out_of_range);
+    }
 }
 
 }  // namespace
