@@ -304,9 +304,10 @@ bool PrintTable(const CollectingReporter& r)
         const auto step = r.Median(std::string("x87/step") + suffix), fill = r.Median(fillName);
         if (step && fill) {
             const double ratio = *step / *fill;
-            std::printf("\nstep%s / %s (a stepping press with %d cell texts against one fill): %.3f  <= "
-                        "%.0fx %s\n",
-                        suffix, fillName.c_str() + 4, cells, ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
+            std::printf(
+                "\nstep%s / %s (a stepping press with %d cell texts against one fill): %.3f  <= "
+                "%.0fx %s\n",
+                suffix, fillName.c_str() + 4, cells, ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
         }
     }
     if (const auto soft = r.Median("soft/step"), softFill = r.Median("soft/fill"); soft && softFill)

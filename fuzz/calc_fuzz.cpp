@@ -313,8 +313,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckSheet(calc);
     }
 #if VANTIMO_FUZZ_SOFT_BESIDE
-    const calc_fuzz::Request same{input.series,    input.resistive, input.separator,
-                                  input.uin,       input.uout,      input.presses};
+    const calc_fuzz::Request same{input.series, input.resistive, input.separator,
+                                  input.uin,    input.uout,      input.presses};
     calc_fuzz::CompareBackends(same, data, size);
 #endif
     return 0;

@@ -50,8 +50,9 @@ inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
 // state's). The operations run in the written order, so that the first of
 // them to fault is the one reported.
 template<Series S = Series::E24, class Mantissa>
-[[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, const Mantissa* mantissas, int row,
-                                                  std::uint8_t r1Index, const DecimalSeparator& separator)
+[[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, const Mantissa* mantissas,
+                                                  int row, std::uint8_t r1Index,
+                                                  const DecimalSeparator& separator)
 {
     const Extended r2 = mantissas[row];
     const Extended r1 = Extended(mantissas[r1Index]) * s.Decade;
@@ -65,8 +66,9 @@ template<Series S = Series::E24, class Mantissa>
         uoutCalc = (top / r2).ToSingle();
     }
     const float errorPct = (Extended(uoutCalc) / s.Uout * 100 - 100).ToSingle();
-    return {mantissas[row], mantissas[r1Index], s.Decade, uoutCalc, errorPct, separator, S,
-            s.DividerKind,  s.Uin,              s.Uout};
+    return {
+        mantissas[row], mantissas[r1Index], s.Decade, uoutCalc, errorPct, separator, S, s.DividerKind, s.Uin,
+        s.Uout};
 }
 
 // The E24 row from the state's E24.

@@ -14,8 +14,8 @@
 
 #include "calc/calculation.h"
 #include "calc/conversion.h"
-#include "calc/series.h"
 #include "calc/reference/reference.h"
+#include "calc/series.h"
 
 namespace vantimo::differential {
 
@@ -261,8 +261,8 @@ inline std::string CompareR1Text(std::uint16_t entry, std::uint32_t decadeBits, 
                                  Series series = Series::E24)
 {
     ref::Sheet sheet;
-    sheet.rows[0] = ref::Row{10, entry, ref::FromSingleBits(decadeBits), {}, {}, std::string(separator),
-                             Describe(series).digits};
+    sheet.rows[0] = ref::Row{
+        10, entry, ref::FromSingleBits(decadeBits), {}, {}, std::string(separator), Describe(series).digits};
     const float decade = std::bit_cast<float>(decadeBits);
     const DecimalSeparator calcSeparator = DecimalSeparator::FromSetting(separator);
     Mismatches m;

@@ -212,7 +212,8 @@ std::string RunRequests(const std::vector<Action>& actions, const char* separato
     for (const Action& a : actions) {
         input += std::string("; ") + (a.resistive ? "resistive" : "feedback") + " \"" + a.uin + "\" / \""
                  + a.uout + "\" steps \"" + a.steps + "\"";
-        if (std::string diff = differential::CompareRequest(calc, model, a.uin, a.uout, a.resistive, everyFill);
+        if (std::string diff = differential::CompareRequest(calc, model, a.uin, a.uout, a.resistive,
+                                                            everyFill);
             !diff.empty())
             return diff;
         for (const char* s = a.steps; *s; ++s)
@@ -283,10 +284,11 @@ TEST_P(SeriesDifferentialTest, Requests)
     // over them in E96 and a minute in E192: in E96 they run without each
     // pass run again, in E192 not at all (there the fills at chosen shifts
     // hold the bounds, and the calculation's own tests the searches).
-    const std::vector<std::string> longSearches = {
-        "feedback_zero_ref_912", "feedback_minus_1_894",   "feedback_minus_12_868", "feedback_minus_0_01_912",
-        "unending_resistive",    "unending_both_negative", "unending_feedback",     "unending_zero_in",
-        "infinite_voltage"};
+    const std::vector<std::string> longSearches = {"feedback_zero_ref_912", "feedback_minus_1_894",
+                                                   "feedback_minus_12_868", "feedback_minus_0_01_912",
+                                                   "unending_resistive",    "unending_both_negative",
+                                                   "unending_feedback",     "unending_zero_in",
+                                                   "infinite_voltage"};
     const auto isLong = [&](const char* name) {
         return std::find(longSearches.begin(), longSearches.end(), name) != longSearches.end();
     };
@@ -295,7 +297,8 @@ TEST_P(SeriesDifferentialTest, Requests)
         const bool longSearch = isLong(c.name);
         if (longSearch && size() > 96)
             continue;
-        const std::string diff = RunRequests(c.actions, c.separator, input, series(), !longSearch || size() <= 48);
+        const std::string diff = RunRequests(c.actions, c.separator, input, series(),
+                                             !longSearch || size() <= 48);
         Check(std::string(c.name) + ": " + input, diff);
     }
     const int named = cases_;
@@ -409,8 +412,8 @@ TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
         char input[200];
         std::snprintf(input, sizeof input,
                       "%s %s: kind %d, Uin %a, Uout %a, shift %d, MaxError %a, MinError %a, \"%s\"",
-                      Describe(series()).name, name.c_str(), kind, double{uin}, double{uout}, shift, double{maxError},
-                      double{minError}, separator);
+                      Describe(series()).name, name.c_str(), kind, double{uin}, double{uout}, shift,
+                      double{maxError}, double{minError}, separator);
         Check(input, m.str());
     };
     for (const Voltages& v : voltages)
@@ -429,8 +432,9 @@ TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
         if (resistive == (uin < uout))
             std::swap(uin, uout);
         const double ratio = resistive ? double{uin} / uout - 1 : double{uout} / uin - 1;
-        const int shift = ratio > 0 ? static_cast<int>(std::lround(size() * std::log10(ratio))) + Uniform(-1, 1)
-                                    : 0;
+        const int shift = ratio > 0
+                              ? static_cast<int>(std::lround(size() * std::log10(ratio))) + Uniform(-1, 1)
+                              : 0;
         fill("ordinary", resistive ? 1 : 2, uin, uout, shift, -100.0F, 100.0F, Separator());
     }
 
@@ -441,11 +445,12 @@ TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
         const float maxError = OneIn(2) ? -100.0F : static_cast<float>(Uniform(-200, 200));
         if (std::isnan(uin) || std::isnan(uout))
             continue;
-        const int shift = series() == Series::E24 ? Uniform(-1100, 950) : Uniform(-46 * size() - 20, 40 * size());
+        const int shift = series() == Series::E24 ? Uniform(-1100, 950)
+                                                  : Uniform(-46 * size() - 20, 40 * size());
         fill("random", Uniform(1, 2), uin, uout, shift, maxError, maxError + 50, Separator());
     }
-    std::printf("%s: %d fills at the bounds, %d at ordinary and %d at random shifts\n", Describe(series()).name,
-                chosen, ordinary, random);
+    std::printf("%s: %d fills at the bounds, %d at ordinary and %d at random shifts\n",
+                Describe(series()).name, chosen, ordinary, random);
 }
 
 TEST_F(DifferentialTest, Conversions)
@@ -654,7 +659,9 @@ TEST_F(DifferentialTest, NumberTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesDifferentialTest, ::testing::ValuesIn(kAllSeries),
-                         [](const ::testing::TestParamInfo<Series>& info) { return Describe(info.param).name; });
+                         [](const ::testing::TestParamInfo<Series>& info) {
+                             return Describe(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace vantimo
