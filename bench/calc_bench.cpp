@@ -116,7 +116,7 @@ RowArithmetic<S> PassesOf(const RequestCase& c)
             rows.passes.push_back({s.Decade, r1Index});
             for (int row = 0; row < kSize; ++row)
                 fill_steps::FinishPair<kSize>(
-                    s, fill_steps::ComputePair<S>(s, mantissas.data(), row, r1Index, {}).error, r1Index);
+                    s, fill_steps::ComputePair(s, mantissas.data(), row, r1Index, S, {}).error, r1Index);
             fill_steps::FinishSearchPass(s);
         }
     } catch (const ArithmeticFault&) {

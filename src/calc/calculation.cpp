@@ -49,7 +49,7 @@ void Calculation::FillRows(const Mantissa* mantissas)
     constexpr int kSize = Describe(S).size;
     std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(state, lastReduction_);
     for (int row = 0; row < kSize; ++row) {
-        const PairRow pair = fill_steps::ComputePair<S>(state, mantissas, row, r1Index, separator_);
+        const PairRow pair = fill_steps::ComputePair(state, mantissas, row, r1Index, S, separator_);
         sheet_.SetPairRow(row + 1, pair);
         fill_steps::FinishPair<kSize>(state, pair.error, r1Index);
     }

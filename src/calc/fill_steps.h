@@ -47,11 +47,12 @@ inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
 }
 
 // One pair row as the sheet keeps it, from the series' mantissas (E24: the
-// state's). The operations run in the written order, so that the first of
-// them to fault is the one reported.
-template<Series S = Series::E24, class Mantissa>
+// state's); `series` is a constant where it is inlined. The operations run
+// in the written order, so that the first of them to fault is the one
+// reported.
+template<class Mantissa>
 [[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, const Mantissa* mantissas,
-                                                  int row, std::uint8_t r1Index,
+                                                  int row, std::uint8_t r1Index, Series series,
                                                   const DecimalSeparator& separator)
 {
     const Extended r2 = mantissas[row];
@@ -66,16 +67,15 @@ template<Series S = Series::E24, class Mantissa>
         uoutCalc = (top / r2).ToSingle();
     }
     const float errorPct = (Extended(uoutCalc) / s.Uout * 100 - 100).ToSingle();
-    return {
-        mantissas[row], mantissas[r1Index], s.Decade, uoutCalc, errorPct, separator, S, s.DividerKind, s.Uin,
-        s.Uout};
+    return {mantissas[row], mantissas[r1Index], s.Decade, uoutCalc, errorPct, separator,
+            series,         s.DividerKind,      s.Uin,    s.Uout};
 }
 
 // The E24 row from the state's E24.
 [[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1Index,
                                                   const DecimalSeparator& separator)
 {
-    return ComputePair(s, s.E24.data(), row, r1Index, separator);
+    return ComputePair(s, s.E24.data(), row, r1Index, Series::E24, separator);
 }
 
 // After a row is written: the extremes, then the next R1 index with the carry
