@@ -22,7 +22,7 @@ inline float TenthOf(float decade) { return (Extended(decade) / 10).ToSingle(); 
 // every series, and a search moves the shift by one per pass, so most fills
 // take the Decade of the reduction before instead of running its chain of up
 // to 46 rounded steps again.
-template<int N = 24>
+template<int N>
 inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
 {
     const std::int64_t shift = s.RatioShift;
@@ -80,7 +80,7 @@ template<class Mantissa>
 
 // After a row is written: the extremes, then the next R1 index with the carry
 // at the end of the series.
-template<int N = 24>
+template<int N>
 [[gnu::always_inline]] inline void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)
 {
     if (errorPct > s.MaxError)
