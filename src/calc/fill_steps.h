@@ -71,13 +71,6 @@ template<class Mantissa>
             series,         s.DividerKind,      s.Uin,    s.Uout};
 }
 
-// The E24 row from the state's E24.
-[[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1Index,
-                                                  const DecimalSeparator& separator)
-{
-    return ComputePair(s, s.E24.data(), row, r1Index, Series::E24, separator);
-}
-
 // After a row is written: the extremes, then the next R1 index with the carry
 // at the end of the series.
 template<int N>
