@@ -5,8 +5,6 @@
 namespace vantimo {
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
-
 Extended R1Value(std::uint16_t entry, float decade) { return Extended(entry) * decade; }
 
 // The three-digit fixed form of entry x 10^-places: the comma `places` digits
@@ -40,10 +38,11 @@ CellText R1Text(std::uint16_t entry, float decade, const DecimalSeparator& separ
     // digits in the general text, which then is its decimal text.
     if (decade >= 1.0F && decade < 1e15F) {
         const auto whole = static_cast<long long>(decade);
-        // In 128 bits: a 16-bit entry times a decade near 10^15 passes 2^63.
-        if (static_cast<float>(whole) == decade
-            && static_cast<U128>(entry) * static_cast<U128>(whole) < 1'000'000'000'000'000ULL)
-            return IntegerText(entry * whole);
+        // A 16-bit entry times a decade near 10^15 passes 2^63.
+        long long value = 0;
+        if (static_cast<float>(whole) == decade && !__builtin_mul_overflow(entry, whole, &value)
+            && value < 1'000'000'000'000'000LL)
+            return IntegerText(value);
     }
     const Extended d = decade;
     if (d < 0.5F) {
