@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@
 #include "calc/differential.h"
 
 namespace vantimo {
+
+// The series by name in the test's output.
+void PrintTo(Series series, std::ostream* out) { *out << Describe(series).name; }
+
 namespace {
 
 namespace ref = reference;
