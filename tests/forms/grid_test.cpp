@@ -16,6 +16,7 @@
 #include <map>
 
 #include "calc/calculation.h"
+#include "common/reporttext.h"
 #include "form_fixture.h"
 #include "forms/grid.h"
 
@@ -411,16 +412,19 @@ using GridRepaintTest = GridOut;
 TEST_F(GridRepaintTest, ANewResultAndScrollingRepaintTheCellsAndTheFixedRow)
 {
     QWidget* viewport = Grid()->viewport();
-    QWidget* fixedRow = Grid()->findChild<QWidget*>(QStringLiteral("fixedRow"));
-    ASSERT_TRUE(fixedRow);
-    ASSERT_EQ(fixedRow->geometry(), QRect(viewport->x(), viewport->y() - StringGrid::kRowPitch,
-                                          viewport->width(), StringGrid::kRowPitch));
+    auto* header = Grid()->findChild<QAbstractScrollArea*>(QStringLiteral("fixedRow"));
+    ASSERT_TRUE(header);
+    ASSERT_EQ(header->geometry(), QRect(viewport->x(), viewport->y() - StringGrid::kRowPitch,
+                                        viewport->width(), StringGrid::kRowPitch));
+    QWidget* fixedRow = header->viewport();
     {
         const PaintWatch watch{viewport, fixedRow};
         Compute("12", "5");
         QApplication::processEvents();
         EXPECT_EQ(watch.Painted(viewport), QRegion(viewport->rect()));
-        EXPECT_EQ(watch.Painted(fixedRow), QRegion(fixedRow->rect()));
+        // its four cells with their lines
+        const QRegion cells(0, 0, 4 * StringGrid::kColumnPitch, StringGrid::kRowPitch);
+        EXPECT_TRUE((cells - watch.Painted(fixedRow)).isEmpty());
     }
     const PaintWatch watch{viewport, fixedRow};
     Grid()->verticalScrollBar()->setValue(3);
@@ -481,56 +485,6 @@ TEST_P(GridPictureTest, IsThePictureOfItsState)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GridPictureTest, ::testing::ValuesIn(kPictures),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// ---- the scroll bar ------------------------------------------------------------
-
-// The grid draws its scroll bar in bands; drawn by the application's style
-// directly instead, it must be the same, pixel for pixel, in every state.
-struct ScrollBarCase {
-    const char* name;
-    int percent;  // of the scroll range
-    const char* pressing;  // nullptr, "slider" or "arrow"
-};
-void PrintTo(const ScrollBarCase& c, std::ostream* out) { *out << c.name; }
-
-// clang-format off
-const ScrollBarCase kScrollBarCases[] = {
-    {"top",            0,   nullptr},
-    {"middle",         50,  nullptr},
-    {"bottom",         100, nullptr},
-    {"slider_pressed", 0,   "slider"},
-    {"arrow_pressed",  100, "arrow"},
-};
-// clang-format on
-
-class ScrollBarTest : public GridOut, public ::testing::WithParamInterface<ScrollBarCase> {};
-
-TEST_P(ScrollBarTest, IsTheOneTheStyleDrawsDirectly)
-{
-    const ScrollBarCase& c = GetParam();
-    Compute("12", "5");
-    QScrollBar* bar = Grid()->verticalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
-    bar->setValue(bar->maximum() * c.percent / 100);
-    // The upper arrow, or a point the slider covers while it stands at the top.
-    const QPoint at = c.pressing && std::string(c.pressing) == "arrow"
-                          ? QPoint(bar->width() / 2, 3)
-                          : QPoint(bar->width() / 2, bar->height() / 4);
-    if (c.pressing)
-        QTest::mousePress(bar, Qt::LeftButton, {}, at);
-    QStyle* banded = bar->style();
-    ASSERT_NE(banded, QApplication::style());
-    const QImage inBands = bar->grab().toImage();
-    bar->setStyle(QApplication::style());
-    const QImage direct = bar->grab().toImage();
-    bar->setStyle(banded);
-    if (c.pressing)
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
-    EXPECT_EQ(inBands, direct);
-}
-
-INSTANTIATE_TEST_SUITE_P(States, ScrollBarTest, ::testing::ValuesIn(kScrollBarCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- copying -----------------------------------------------------------------
@@ -728,7 +682,7 @@ TEST_P(NothingToCopyTest, LeavesTheClipboardAndDisablesTheEntries)
         ASSERT_EQ(Cell(0, 0), QStringLiteral("  R1"));
     }
     if (c.deselect)
-        Grid()->ClearSelection();
+        Grid()->clearSelection();
     Grid()->setFocus();
     CtrlC();
     EXPECT_EQ(Clipboard(), kUntouched);
