@@ -258,19 +258,10 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     UpdateActions();
 }
 
-// Qt's view tells of a changed cell, but not of a changed range.
 void StringGrid::Refresh()
 {
     model_->Refresh();
     UpdateActions();
-    if (QAccessible::isActive()) {
-        QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);
-        changed.setFirstRow(0);
-        changed.setFirstColumn(0);
-        changed.setLastRow(kPairRows - 1);
-        changed.setLastColumn(kColumns - 1);
-        QAccessible::updateAccessibility(&changed);
-    }
 }
 
 const QString& StringGrid::Text(int column, int row) const { return model_->Texts().at(row).at(column); }
@@ -374,9 +365,27 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
-QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+// Qt tells assistive technology that the grid has the focus, and of the
+// current cell only once it moves: a screen reader would not speak it. The
+// cell's event goes after the grid's, which Qt sends once this returns.
+void StringGrid::focusInEvent(QFocusEvent* event)
 {
-    return QTableView::moveCursor(action, modifiers);
+    QTableView::focusInEvent(event);
+    if (!QAccessible::isActive())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || !currentIndex().isValid())
+                return;
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+            const QModelIndex current = currentIndex();
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(
+                table->indexOfChild(table->tableInterface()->cellAt(current.row(), current.column())));
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 // A click beside the cells leaves no row selected.
@@ -431,6 +440,7 @@ void StringGrid::paintEvent(QPaintEvent* event)
         return;
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
+    frame.state |= QStyle::State_KeyboardFocusChange;  // Fusion frames only then, also after a click
     frame.rect = CellRect(0, CurrentRow()).united(CellRect(kColumns - 1, CurrentRow()));
     frame.backgroundColor = palette().color(QPalette::Base);
     QPainter painter(viewport());
