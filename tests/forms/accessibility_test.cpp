@@ -241,8 +241,9 @@ TEST_F(AccessibleGridTest, TellsFocusSelectionContentsAndTipsOfTheCells)
                 SCOPED_TRACE(testing::Message() << "row " << row << " column " << column);
                 ASSERT_TRUE(state.focusable && state.selectable);
                 ASSERT_EQ(bool(state.selected), row == c.selectedRow);
-                if (focus)
+                if (focus) {
                     ASSERT_EQ(bool(state.focused), row == c.row && column == c.column);
+                }
             }
         }
         for (int column = 0; column < 4; ++column) {
@@ -259,8 +260,9 @@ TEST_F(AccessibleGridTest, TellsFocusSelectionContentsAndTipsOfTheCells)
         ASSERT_EQ(cellHeaders.size(), 1);
         EXPECT_EQ(cellHeaders[0]->text(QAccessible::Name), headers[c.column]);
         QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cellHeaders[0]));
-        if (c.description)
+        if (c.description) {
             EXPECT_EQ(current->text(QAccessible::Description), expand(c.description));
+        }
         EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip ? expand(c.tip) : QString());
     }
 }
