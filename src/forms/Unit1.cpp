@@ -52,7 +52,7 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
                            const char* const* glyph)
 {
     auto* button = NewButton(parent, name, {312, top, 73, 25}, caption);
-    button->setIcon(QIcon(PixmapFromXpm(glyph)));  // Qt greys it while the button is disabled
+    button->setIcon(QIcon(QPixmap(glyph)));  // Qt greys it while the button is disabled
     button->setIconSize({10, 15});
     button->setEnabled(false);
     return button;
@@ -61,8 +61,8 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addPixmap(PixmapFromXpm(vantimo_32));
-    icon.addPixmap(PixmapFromXpm(vantimo_16));
+    icon.addPixmap(QPixmap(vantimo_32));
+    icon.addPixmap(QPixmap(vantimo_16));
     return icon;
 }
 
