@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -214,5 +215,21 @@ void TForm1::Apply(const Outcome& outcome)
 }
 
 QLineEdit* TForm1::FieldFor(Field field) const { return field == Field::Uin ? eUin : eUout; }
+
+void FitFontToCaptions(TForm1& mainWindow)
+{
+    QFont font = QApplication::font();  // as SetUpApplication set it
+    if (IsLayoutFamily(font))
+        return;
+    // A substitute is mostly wider: the " :" of the voltage labels would hide
+    // under the fields and the radio buttons' captions lose their ends.
+    const TForm2& about = mainWindow.AboutDialog();
+    for (double points = kLayoutPoints; points > kSmallestPoints; points -= kSubstituteSizeStep) {
+        font.setPointSizeF(points);
+        if (mainWindow.CaptionsFit(font) && about.CaptionsFit(font))
+            break;
+    }
+    QApplication::setFont(font);
+}
 
 }  // namespace vantimo
