@@ -133,18 +133,15 @@ public:
     explicit FixedRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
     {
         setObjectName(QStringLiteral("fixedRow"));
-        setMinimumSectionSize(1);
         setDefaultSectionSize(StringGrid::kColumnPitch);
         setSectionResizeMode(QHeaderView::Fixed);
         setSectionsClickable(false);
         setHighlightSections(false);
     }
 
-    // Every section has the fixed pitch: measuring the texts would load a
-    // bold face that is never drawn.
-    QSize sizeHint() const override { return {count() * StringGrid::kColumnPitch, StringGrid::kRowPitch}; }
-
 protected:
+    // Every section has the fixed pitch, also in the header's size hint:
+    // measuring the texts would load a bold face that is never drawn.
     QSize sectionSizeFromContents(int) const override
     {
         return {StringGrid::kColumnPitch, StringGrid::kRowPitch};

@@ -1,6 +1,7 @@
 // The grid's ways of letting results out: long R1 texts elided so that their
 // exponent shows, the tooltip with the whole text and the tolerance band, and
 // copying to the clipboard by Ctrl+C and by the context menu.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -379,6 +380,39 @@ TEST_F(EmptyGridTest, ShowsNoToolTip)
     QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &event);  // not through ToolTip(), which hides the tip itself
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+// ---- the model ---------------------------------------------------------------
+
+// Qt's own checks of a model hold through requests and steps; the fixed row
+// is the horizontal header alone.
+using SheetModelTest = GridOut;
+
+TEST_F(SheetModelTest, PassesQtsModelTesterAndHasOnlyItsFourHeaders)
+{
+    QStringList warnings;
+    static QStringList* collected = nullptr;
+    collected = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg && collected)
+                *collected << message;
+        });
+    {
+        const QAbstractItemModelTester tester(Grid()->model(),
+                                              QAbstractItemModelTester::FailureReportingMode::Warning);
+        Compute("12", "5");
+        Click("Button2");
+    }
+    qInstallMessageHandler(previous);
+    collected = nullptr;
+    EXPECT_EQ(warnings, QStringList());
+
+    const QAbstractItemModel* model = Grid()->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("  R1"));
+    for (const int section : {-1, 4})
+        EXPECT_FALSE(model->headerData(section, Qt::Horizontal).isValid()) << section;
+    EXPECT_FALSE(model->headerData(0, Qt::Vertical).isValid());
 }
 
 // ---- repainting -------------------------------------------------------------
