@@ -199,16 +199,12 @@ private:
 };
 
 // The header texts stand indented by leading spaces, which a spreadsheet
-// would keep.
+// would keep; no cell has spaces of its own.
 QString LineOf(const std::array<QString, kColumns>& cells)
 {
     QStringList trimmed;
-    for (const QString& cell : cells) {
-        qsizetype spaces = 0;
-        while (spaces < cell.size() && cell[spaces] == u' ')
-            ++spaces;
-        trimmed << cell.mid(spaces);
-    }
+    for (const QString& cell : cells)
+        trimmed << cell.trimmed();
     return trimmed.join(u'\t');
 }
 
@@ -298,8 +294,6 @@ void StringGrid::SelectRow(int row)
     setCurrentIndex(model_->index(row - 1, column));
 }
 
-int StringGrid::FirstShownRow() const { return rowAt(0) + 1; }
-
 QRect StringGrid::CellRect(int column, int row) const { return visualRect(model_->index(row - 1, column)); }
 
 QRect StringGrid::FixedCellRect(int column) const
@@ -373,7 +367,7 @@ void StringGrid::focusInEvent(QFocusEvent* event)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!hasFocus() || !currentIndex().isValid())
+            if (!hasFocus())
                 return;
             QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
             const QModelIndex current = currentIndex();
@@ -397,11 +391,12 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
 
 // Qt scrolls a drag only near the view's edges inside it; above or below the
 // view the selection moves on a row at a time, scrolling, until the pointer
-// comes back or the button is let go.
+// comes back or the button is let go. The viewport gets a move from outside
+// only while a button holds the pointer.
 void StringGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const int y = event->position().toPoint().y();
-    dragStep_ = event->buttons() == Qt::NoButton ? 0 : y < 0 ? -1 : y >= viewport()->height() ? 1 : 0;
+    dragStep_ = y < 0 ? -1 : y >= viewport()->height() ? 1 : 0;  // without a button, always 0
     if (dragStep_ == 0) {
         dragScroll_.stop();
         QTableView::mouseMoveEvent(event);

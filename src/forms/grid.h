@@ -59,8 +59,6 @@ public:
     void SelectRow(int row);
     void ClearSelection();
 
-    // The first pair row in view, whole or in part.
-    int FirstShownRow() const;
     // Where a pair cell is drawn, in the viewport's coordinates, in view or
     // not; and where the fixed row's cell is drawn, in the grid's.
     QRect CellRect(int column, int row) const;

@@ -209,6 +209,8 @@ TEST_F(AccessibleGridTest, TellsFocusSelectionContentsAndTipsOfTheCells)
                                                QTest::mouseClick(t.Grid()->viewport(), Qt::LeftButton, {}, QPoint(4 * 65 + 2, 5)); },
                                                                                          "-r6",                    6, 3, 0, true,  nullptr,   nullptr},
         {"step_press",              [](T& t) { t.Click("Button3"); },                    "focus grid, changed, focus r6c3", 6, 3, 0, true, nullptr,   nullptr},
+        {"focus_passes_through",    [](T& t) { t.Edit("eUin")->setFocus(); t.Grid()->setFocus(); t.Edit("eUin")->setFocus(); },
+                                                                                         "focus grid",             6, 3, 0, false, nullptr,   nullptr},
         {"refused_request",         [](T& t) { t.ExpectBoxClosedBy(Qt::Key_Return); t.Request("3", "5"); }, "changed", 6, 3, 0, false, nullptr, nullptr},
     };
     // clang-format on

@@ -464,7 +464,7 @@ TEST_F(GridRepaintTest, ANewResultAndScrollingRepaintTheCellsAndTheFixedRow)
     Grid()->verticalScrollBar()->setValue(3);
     QApplication::processEvents();
     EXPECT_EQ(watch.Painted(viewport), QRegion(viewport->rect()));
-    EXPECT_EQ(Grid()->FirstShownRow(), 4);
+    EXPECT_EQ(Grid()->rowAt(0), 3);  // pair row 4, as the grid counts
 }
 
 // ---- the picture -------------------------------------------------------------
@@ -665,26 +665,42 @@ TEST_F(GridKeysTest, KeysAndClicksMoveAndToggleTheSelectedRow)
     }
 }
 
-// A drag past the bottom of the view moves the selection on and scrolls,
-// row after row, until the button is let go; past the top, back.
-TEST_F(GridKeysTest, ADragPastTheViewScrollsUntilTheButtonIsLetGo)
+// A drag past the bottom of the view moves the selection on and scrolls, a
+// row at a time, from the first pixel below the view until the pointer
+// comes back or the button is let go; past the top, back.
+TEST_F(GridKeysTest, ADragPastTheViewScrollsUntilThePointerComesBackOrTheButtonIsLetGo)
 {
     Compute("12", "5");
     StringGrid* grid = Grid();
     QWidget* viewport = grid->viewport();
     QScrollBar* bar = grid->verticalScrollBar();
-    const QPoint below(30, viewport->height() + 10);
+    const auto steps = [&](int from, int to) {
+        QList<int> expected;
+        for (int row = from; row != to; row += from < to ? 1 : -1)
+            expected << row + (from < to ? 1 : -1);
+        return expected;
+    };
     QTest::mousePress(viewport, Qt::LeftButton, {}, CellRect(1, 5).center());
-    QTest::mouseMove(viewport, below);
+    QList<int> rows;
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                     [&](const QModelIndex& current) { rows << current.row() + 1; });
+    QTest::mouseMove(viewport, QPoint(30, viewport->height()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() == 24; }, 5000));
+    EXPECT_EQ(rows, steps(5, 24));
     EXPECT_EQ(bar->value(), bar->maximum());
-    QTest::mouseMove(viewport, QPoint(30, -10));
+
+    rows.clear();
+    QTest::mouseMove(viewport, QPoint(30, -1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() <= 8; }, 5000));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(30, -10));
+    // Back on the top row in view, the drag selects it and scrolls no more.
+    QTest::mouseMove(viewport, QPoint(30, 0));
     const int row = grid->SelectedRow();
+    EXPECT_EQ(rows, steps(24, row));
+    EXPECT_EQ(grid->rowAt(0) + 1, row);  // it scrolled in at the top
     QTest::qWait(200);
     EXPECT_EQ(grid->SelectedRow(), row);
-    EXPECT_EQ(grid->FirstShownRow(), row);  // it scrolled in at the top
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(30, 0));
+    EXPECT_EQ(grid->SelectedRow(), row);
 }
 
 struct NothingCase {
