@@ -691,16 +691,49 @@ TEST_F(GridKeysTest, ADragPastTheViewScrollsUntilThePointerComesBackOrTheButtonI
 
     rows.clear();
     QTest::mouseMove(viewport, QPoint(30, -1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() <= 8; }, 5000));
-    // Back on the top row in view, the drag selects it and scrolls no more.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() == 1; }, 5000));
+    QTest::qWait(120);  // at the first row it stays
+    EXPECT_EQ(rows, steps(24, 1));
+    EXPECT_EQ(bar->value(), 0);
+
+    // Back on a row in view, the drag selects it and scrolls no more.
+    rows.clear();
     QTest::mouseMove(viewport, QPoint(30, 0));
-    const int row = grid->SelectedRow();
-    EXPECT_EQ(rows, steps(24, row));
-    EXPECT_EQ(grid->rowAt(0) + 1, row);  // it scrolled in at the top
+    QTest::mouseMove(viewport, CellRect(1, 3).center());
+    EXPECT_EQ(rows, QList<int>({3}));
     QTest::qWait(200);
-    EXPECT_EQ(grid->SelectedRow(), row);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(30, 0));
-    EXPECT_EQ(grid->SelectedRow(), row);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, CellRect(1, 3).center());
+    EXPECT_EQ(grid->SelectedRow(), 3);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+// Copying the table waits for a written row, whichever it is.
+TEST(GridCopyTableTest, IsOfferedWhileAnyRowIsWritten)
+{
+    struct Case {
+        const char* name;
+        int written;  // the one pair row written; 0: none
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"none",          0 },
+        {"only_the_first", 1 },
+        {"only_the_last", 24},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultSheet sheet;
+        PairRow pair;
+        pair.r2 = 3;
+        pair.r1Entry = 5;
+        pair.decade = 1;
+        if (c.written)
+            sheet.SetPairRow(c.written, pair);
+        StringGrid grid(sheet, nullptr);
+        EXPECT_EQ(grid.copyTableAction()->isEnabled(), c.written != 0);
+        EXPECT_EQ(grid.TableText().count(u'\n'), c.written ? 24 : 0);
+    }
 }
 
 struct NothingCase {
