@@ -126,8 +126,9 @@ QString BandText(const PairRow& pair)
     return lines.join(u'\n');
 }
 
-// The fixed row: flat, in the button-face colour, with the grid's lines. It
-// takes no clicks and moves no column.
+// The fixed row: flat, with the grid's lines, in the button-face colour and
+// ink that a header's painter starts with. It takes no clicks and moves no
+// column.
 class FixedRow : public QHeaderView {
 public:
     explicit FixedRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
@@ -136,7 +137,6 @@ public:
         setDefaultSectionSize(StringGrid::kColumnPitch);
         setSectionResizeMode(QHeaderView::Fixed);
         setSectionsClickable(false);
-        setHighlightSections(false);
     }
 
 protected:
@@ -150,14 +150,12 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         const QRect cell = rect.adjusted(0, 0, -StringGrid::kLineWidth, -StringGrid::kLineWidth);
-        painter->fillRect(cell, palette().color(QPalette::Button));
         QStyleOption option;
         option.initFrom(parentWidget());
         const QColor line = QColor::fromRgba(
             static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, parentWidget())));
         painter->fillRect(rect.right(), rect.top(), 1, rect.height(), line);
         painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, line);
-        painter->setPen(palette().color(QPalette::ButtonText));
         DrawCellText(painter, cell, model()->headerData(logicalIndex, orientation()).toString());
     }
 };
