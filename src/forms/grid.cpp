@@ -227,15 +227,10 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     setItemDelegate(new PairCell(this));
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(kRowPitch);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setCornerButtonEnabled(false);
-    setWordWrap(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The first pair row starts out current and highlighted, so that the
     // grid shows from the start where the arrow keys move from.
     SelectRow(1);
@@ -319,7 +314,6 @@ QString StringGrid::TableText() const
 
 QMenu* StringGrid::NewContextMenu()
 {
-    UpdateActions();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(copyRow_);
@@ -330,11 +324,9 @@ QMenu* StringGrid::NewContextMenu()
 void StringGrid::ShowCurrentToolTip()
 {
     const QRect cell = visualRect(currentIndex());
-    const QString tip = ToolTipText(currentIndex().column(), CurrentRow());
-    if (tip.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), tip, viewport(), cell);
+    // An empty text hides an older tip.
+    QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()),
+                       ToolTipText(currentIndex().column(), CurrentRow()), viewport(), cell);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event)
@@ -343,12 +335,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     // an empty text from an empty grid.
     if (event->matches(QKeySequence::Copy)) {
         Copy(SelectedRowText());
-        event->accept();
         return;
     }
     if (event->matches(QKeySequence::WhatsThis)) {
         ShowCurrentToolTip();
-        event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
@@ -390,7 +380,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
 // Qt scrolls a drag only near the view's edges inside it; above or below the
 // view the selection moves on a row at a time, scrolling, until the pointer
 // comes back or the button is let go. The viewport gets a move from outside
-// only while a button holds the pointer.
+// only while a button holds the pointer, and then gets its release too.
 void StringGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const int y = event->position().toPoint().y();
@@ -415,10 +405,7 @@ void StringGrid::timerEvent(QTimerEvent* event)
         QTableView::timerEvent(event);
         return;
     }
-    if (QGuiApplication::mouseButtons() == Qt::NoButton)
-        dragScroll_.stop();
-    else
-        SelectRow(std::clamp(CurrentRow() + dragStep_, 1, kPairRows));
+    SelectRow(std::clamp(CurrentRow() + dragStep_, 1, kPairRows));
 }
 
 // While no row is selected, the current row is framed as Qt frames a
@@ -432,16 +419,11 @@ void StringGrid::paintEvent(QPaintEvent* event)
     frame.initFrom(this);
     frame.state |= QStyle::State_KeyboardFocusChange;  // Fusion frames only then, also after a click
     frame.rect = CellRect(0, CurrentRow()).united(CellRect(kColumns - 1, CurrentRow()));
-    frame.backgroundColor = palette().color(QPalette::Base);
     QPainter painter(viewport());
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
-void StringGrid::contextMenuEvent(QContextMenuEvent* event)
-{
-    NewContextMenu()->popup(event->globalPos());
-    event->accept();
-}
+void StringGrid::contextMenuEvent(QContextMenuEvent* event) { NewContextMenu()->popup(event->globalPos()); }
 
 bool StringGrid::HasPairs() const
 {

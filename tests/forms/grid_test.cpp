@@ -702,9 +702,16 @@ TEST_F(GridKeysTest, ADragPastTheViewScrollsUntilThePointerComesBackOrTheButtonI
     QTest::mouseMove(viewport, CellRect(1, 3).center());
     EXPECT_EQ(rows, QList<int>({3}));
     QTest::qWait(200);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, CellRect(1, 3).center());
     EXPECT_EQ(grid->SelectedRow(), 3);
     EXPECT_EQ(bar->value(), 0);
+
+    // Let go below the view, it stops where it was.
+    QTest::mouseMove(viewport, QPoint(30, viewport->height() + 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() > 3; }, 5000));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(30, viewport->height() + 5));
+    const int row = grid->SelectedRow();
+    QTest::qWait(200);
+    EXPECT_EQ(grid->SelectedRow(), row);
 }
 
 // Copying the table waits for a written row, whichever it is.
