@@ -26,10 +26,10 @@ namespace vantimo {
 // the fixed row as the horizontal header.
 class SheetModel : public QAbstractTableModel {
 public:
-    SheetModel(const ResultSheet& sheet, const StringGrid& grid)
-        : QAbstractTableModel(const_cast<StringGrid*>(&grid)),
+    SheetModel(const ResultSheet& sheet, StringGrid* grid)
+        : QAbstractTableModel(grid),
           sheet_(sheet),
-          grid_(grid),
+          grid_(*grid),
           texts_(TextsOf(sheet))
     {
     }
@@ -79,6 +79,8 @@ public:
     {
         texts_ = TextsOf(sheet_);
         emit headerDataChanged(Qt::Horizontal, 0, StringGrid::kColumns - 1);
+        // The whole range in one signal: Qt's view then also tells assistive
+        // technology that the table's contents changed.
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
 
@@ -217,7 +219,7 @@ void Copy(const QString& text)
 StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     : QTableView(parent),
       sheet_(sheet),
-      model_(new SheetModel(sheet, *this)),
+      model_(new SheetModel(sheet, this)),
       copyRow_(new QAction(QStringLiteral("Kopírovať riadok"), this)),
       copyTable_(new QAction(QStringLiteral("Kopírovať tabuľku"), this))
 {

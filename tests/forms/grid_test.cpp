@@ -689,16 +689,24 @@ TEST_F(GridKeysTest, ADragPastTheViewScrollsUntilThePointerComesBackOrTheButtonI
     EXPECT_EQ(rows, steps(5, 24));
     EXPECT_EQ(bar->value(), bar->maximum());
 
+    // On the top pixel row of the view, the drag selects the row there and
+    // scrolls no more.
+    const int top = grid->rowAt(0) + 1;  // in part: it comes into view whole
+    QTest::mouseMove(viewport, QPoint(30, 0));
+    const int scrolled = bar->value();
+    QTest::qWait(200);
+    EXPECT_EQ(grid->SelectedRow(), top);
+    EXPECT_EQ(bar->value(), scrolled);
+
     rows.clear();
     QTest::mouseMove(viewport, QPoint(30, -1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() == 1; }, 5000));
     QTest::qWait(120);  // at the first row it stays
-    EXPECT_EQ(rows, steps(24, 1));
+    EXPECT_EQ(rows, steps(top, 1));
     EXPECT_EQ(bar->value(), 0);
 
     // Back on a row in view, the drag selects it and scrolls no more.
     rows.clear();
-    QTest::mouseMove(viewport, QPoint(30, 0));
     QTest::mouseMove(viewport, CellRect(1, 3).center());
     EXPECT_EQ(rows, QList<int>({3}));
     QTest::qWait(200);
