@@ -129,8 +129,8 @@ QString BandText(const PairRow& pair)
 }
 
 // The fixed row: flat, with the grid's lines, in the button-face colour and
-// ink that a header's painter starts with. It takes no clicks and moves no
-// column.
+// ink that a header's painter starts with. Its columns keep their width; a
+// click on it selects nothing, as the table selects whole rows only.
 class FixedRow : public QHeaderView {
 public:
     explicit FixedRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
@@ -138,7 +138,6 @@ public:
         setObjectName(QStringLiteral("fixedRow"));
         setDefaultSectionSize(StringGrid::kColumnPitch);
         setSectionResizeMode(QHeaderView::Fixed);
-        setSectionsClickable(false);
     }
 
 protected:
@@ -227,7 +226,6 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     verticalHeader()->hide();  // before the model: sizing it would load a bold face
     setModel(model_);
     setItemDelegate(new PairCell(this));
-    verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(kRowPitch);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
