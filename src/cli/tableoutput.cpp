@@ -1,8 +1,11 @@
 #include "cli/tableoutput.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 #include <QStringList>
@@ -51,15 +54,19 @@ QString CsvField(const QString& text)
     return u'"' + quoted + u'"';
 }
 
+QString CsvLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << CsvField(field);
+    return quoted.join(u',') + u'\n';
+}
+
 QString Csv(const std::vector<Row>& rows)
 {
     QString text;
-    for (const Row& row : rows) {
-        QStringList fields;
-        for (const QString& cell : row)
-            fields << CsvField(cell);
-        text += fields.join(u',') + u'\n';
-    }
+    for (const Row& row : rows)
+        text += CsvLine(QStringList(row.begin(), row.end()));
     return text;
 }
 
@@ -93,17 +100,33 @@ QString SeparatorText(const DecimalSeparator& separator)
     return QString::fromUtf8(separator.view().data(), static_cast<qsizetype>(separator.view().size()));
 }
 
-// The value a cell's text shows, whatever its decimal sign: R1's fixed forms
-// always use a comma, its general form the chosen separator.
-double ShownValue(const QString& cell, const DecimalSeparator& separator)
+// The power of ten that a decade factor stands for: the factor itself is the
+// single-precision result of a chain of roundings, not the exact power.
+int DecadePower(float decade) { return static_cast<int>(std::lround(std::log10(decade))); }
+
+// R1 in ohms as the series holds it, the entry times the decade's power of
+// ten, as the double nearest that decimal; 0 where the decade has run out to
+// zero, as the engine computes it then.
+double NominalR1(const PairRow& pair)
 {
-    QString text = cell;
-    text.replace(SeparatorText(separator), QStringLiteral("."));
-    text.replace(u',', u'.');
-    const QByteArray latin = text.toLatin1();
+    if (!(pair.decade > 0) || !std::isfinite(pair.decade))
+        return pair.decade == 0 ? 0.0 : NAN;
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%de%d", pair.r1Entry, DecadePower(pair.decade));
     double value = NAN;
-    const auto [end, error] = std::from_chars(latin.begin(), latin.end(), value);
-    return error == std::errc() && end == latin.end() ? value : NAN;
+    std::from_chars(text, text + length, value);
+    return value;
+}
+
+// The shift of the table on the sheet, read from its first row: R2 is the
+// series' first entry there, so R1 lies as many places on as the shift, 24
+// to a decade. After a search that stops by return it is not RatioShift.
+int ShownShift(const Calculation& calc)
+{
+    const PairRow& first = *calc.sheet().Pair(1);
+    const auto& series = calc.state.E24;
+    const auto place = std::find(series.begin(), series.end(), first.r1Entry) - series.begin();
+    return static_cast<int>(place) + static_cast<int>(series.size()) * DecadePower(first.decade);
 }
 
 QString JsonCells(const Row& row)
@@ -114,34 +137,119 @@ QString JsonCells(const Row& row)
     return u'[' + cells.join(QStringLiteral(", ")) + u']';
 }
 
+QString JsonTexts(const QStringList& texts)
+{
+    QStringList strings;
+    for (const QString& text : texts)
+        strings << JsonString(text);
+    return u'[' + strings.join(QStringLiteral(", ")) + u']';
+}
+
 QString JsonVoltage(const QString& typed, float stored, const DecimalSeparator& separator)
 {
     return QStringLiteral("{\"typed\": %1, \"stored\": %2, \"text\": %3}")
         .arg(JsonString(typed), JsonNumber(stored), JsonString(FromUtf8(GeneralText(stored, separator))));
 }
 
-QString Json(const Calculation& calc, const Request& request, const std::vector<Row>& rows)
+using JsonFields = std::vector<std::pair<QString, QString>>;  // name and value, in order
+
+// A table's object: its fields, then its rows, one object each.
+struct JsonTable {
+    JsonFields fields;
+    QStringList rows;
+};
+
+JsonTable TableJson(const Calculation& calc, const Request& request, const std::vector<Row>& rows)
 {
     const ResultSheet& sheet = calc.sheet();
     const DecimalSeparator separator = sheet.Pair(1)->separator;
-    QString text = QStringLiteral("{\n");
-    text += QStringLiteral("  \"circuit\": \"%1\",\n").arg(request.resistive ? "resistive" : "feedback");
-    text += QStringLiteral("  \"uin\": %1,\n").arg(JsonVoltage(request.uinText, calc.state.Uin, separator));
-    text +=
-        QStringLiteral("  \"uout\": %1,\n").arg(JsonVoltage(request.uoutText, calc.state.Uout, separator));
-    text += QStringLiteral("  \"steps\": %1,\n").arg(request.steps);
-    text += QStringLiteral("  \"ratioShift\": %1,\n").arg(calc.state.RatioShift);
-    text += QStringLiteral("  \"decimalSeparator\": %1,\n").arg(JsonString(SeparatorText(separator)));
-    text += QStringLiteral("  \"header\": %1,\n").arg(JsonCells(rows[0]));
-    text += QStringLiteral("  \"rows\": [\n");
+    JsonTable table;
+    table.fields = {
+        {QStringLiteral("circuit"), request.resistive ? QStringLiteral("\"resistive\"")
+                                                      : QStringLiteral("\"feedback\"")},
+        {QStringLiteral("uin"), JsonVoltage(request.uinText, calc.state.Uin, separator)},
+        {QStringLiteral("uout"), JsonVoltage(request.uoutText, calc.state.Uout, separator)},
+        {QStringLiteral("steps"), QString::number(request.steps)},
+        {QStringLiteral("ratioShift"), QString::number(calc.state.RatioShift)},
+        {QStringLiteral("shownShift"), QString::number(ShownShift(calc))},
+        {QStringLiteral("decimalSeparator"), JsonString(SeparatorText(separator))},
+        {QStringLiteral("header"), JsonCells(rows[0])},
+    };
     for (int row = 1; row < ResultSheet::kRows; ++row) {
         const PairRow& pair = *sheet.Pair(row);
-        text += QStringLiteral("    {\"cells\": %1, \"r1\": %2, \"r2\": %3, \"uout\": %4, \"error\": %5}%6\n")
-                    .arg(JsonCells(rows[row]), JsonNumber(ShownValue(rows[row][0], separator)),
-                         QString::number(pair.r2), JsonNumber(pair.uout), JsonNumber(pair.error),
-                         row + 1 < ResultSheet::kRows ? QStringLiteral(",") : QString());
+        table.rows << QStringLiteral("{\"cells\": %1, \"r1\": %2, \"r2\": %3, \"uout\": %4, \"error\": %5}")
+                          .arg(JsonCells(rows[row]), JsonNumber(NominalR1(pair)), QString::number(pair.r2),
+                               JsonNumber(pair.uout), JsonNumber(pair.error));
     }
-    return text + QStringLiteral("  ]\n}\n");
+    return table;
+}
+
+// Indented, a field and a row to a line, as one table is printed.
+QString PrintedJson(const JsonTable& table)
+{
+    QString text = QStringLiteral("{\n");
+    for (const auto& [name, value] : table.fields)
+        text += QStringLiteral("  \"%1\": %2,\n").arg(name, value);
+    return text + QStringLiteral("  \"rows\": [\n    ") + table.rows.join(QStringLiteral(",\n    "))
+           + QStringLiteral("\n  ]\n}\n");
+}
+
+// One object on one line, for JSON Lines.
+QString JsonLine(const JsonFields& fields, const QStringList& rows)
+{
+    QStringList parts;
+    for (const auto& [name, value] : fields)
+        parts << QStringLiteral("\"%1\": %2").arg(name, value);
+    if (!rows.isEmpty())
+        parts << QStringLiteral("\"rows\": [") + rows.join(QStringLiteral(", ")) + u']';
+    return u'{' + parts.join(QStringLiteral(", ")) + QStringLiteral("}\n");
+}
+
+QString BatchJson(const BatchResult& result)
+{
+    JsonFields fields{
+        {QStringLiteral("line"), QString::number(result.line)},
+        {QStringLiteral("request"), JsonString(result.text)},
+        {QStringLiteral("exitCode"), QString::number(result.exitCode)},
+        {QStringLiteral("messages"), JsonTexts(result.messages)},
+    };
+    if (!result.table)
+        return JsonLine(fields, {});
+    const JsonTable table = TableJson(*result.table, *result.request, Cells(result.table->sheet()));
+    fields.insert(fields.end(), table.fields.begin(), table.fields.end());
+    return JsonLine(fields, table.rows);
+}
+
+// The request's columns as typed: line, circuit, UIN, UOUT, presses.
+QStringList RequestColumns(const BatchResult& result)
+{
+    QStringList columns{QString::number(result.line)};
+    for (int field = 0; field < 4; ++field)
+        columns << result.fields.value(field);
+    return columns;
+}
+
+QString BatchCsv(const BatchResult& result)
+{
+    const QStringList request = RequestColumns(result);
+    const QStringList after{QString::number(result.exitCode), result.messages.join(u'\n')};
+    if (!result.table)
+        return CsvLine(request + QStringList(ResultSheet::kColumns, QString()) + after);
+    QString text;
+    const std::vector<Row> rows = Cells(result.table->sheet());
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        text += CsvLine(request + QStringList(rows[row].begin(), rows[row].end()) + after);
+    return text;
+}
+
+QString BatchText(const BatchResult& result)
+{
+    QString text = QStringLiteral("riadok %1: %2\n").arg(result.line).arg(result.text);
+    for (const QString& message : result.messages)
+        text += message + u'\n';
+    if (result.table)
+        text += AlignedText(Cells(result.table->sheet()));
+    return text + u'\n';
 }
 
 }  // namespace
@@ -152,7 +260,28 @@ QByteArray FormatTable(const Calculation& calc, const Request& request, Format f
     switch (format) {
     case Format::Text: return AlignedText(rows).toUtf8();
     case Format::Csv: return Csv(rows).toUtf8();
-    case Format::Json: return Json(calc, request, rows).toUtf8();
+    case Format::Json: return PrintedJson(TableJson(calc, request, rows)).toUtf8();
+    }
+    return {};
+}
+
+QByteArray FormatBatchHead(Format format)
+{
+    if (format != Format::Csv)
+        return {};
+    // The sheet's header as the tables write it, after the request's columns.
+    return CsvLine({QStringLiteral("line"), QStringLiteral("circuit"), QStringLiteral("uin"), QStringLiteral("uout"),
+                    QStringLiteral("steps"), QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("Uout"),
+                    QStringLiteral("Chyba %"), QStringLiteral("exitCode"), QStringLiteral("messages")})
+        .toUtf8();
+}
+
+QByteArray FormatBatchResult(const BatchResult& result, Format format)
+{
+    switch (format) {
+    case Format::Text: return BatchText(result).toUtf8();
+    case Format::Csv: return BatchCsv(result).toUtf8();
+    case Format::Json: return BatchJson(result).toUtf8();
     }
     return {};
 }
