@@ -73,8 +73,9 @@ riadok (json). Odmietnutý riadok dostane svoju správu vo svojom výsledku a
 ďalšie riadky idú ďalej; prázdne riadky sa preskočia.
 
 Návratové kódy:
-   0  tabuľka je vypísaná (alebo návod, verzia)
-   1  bez argumentov: nie je grafický displej, na ktorom by sa otvorilo okno
+   0  tabuľka je vypísaná (alebo návod, verzia; pri dávke každá tabuľka)
+   1  bez argumentov: nie je grafický displej, na ktorom by sa otvorilo okno,
+      alebo sa nedá otvoriť
    2  nesprávny príkazový riadok
    3  nesprávna hodnota vstupného napätia
    4  nesprávna hodnota výstupného napätia

@@ -567,19 +567,43 @@ TEST(CommandLine, HelpIsSlovakAndListsTheOptionsAndEveryExitCode)
         const QString help = QString::fromUtf8(run.out);
         EXPECT_TRUE(help.startsWith(u"Použitie: Vantimo")) << option;
         for (const char* name : {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
-                                 "-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"})
+                                 "-d, --davka SÚBOR", "-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"})
             EXPECT_TRUE(help.contains(QString::fromUtf8(name))) << name;
-        for (int code = 0; code <= 11; ++code)
+        for (int code = 0; code <= 13; ++code)
             EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code)))) << code;
     }
 }
 
-// The manual page is written by hand; it must not drift from --help.
-TEST(CommandLine, ManualPageListsWhatHelpLists)
+// The exit codes as --help lists them, the one list that the manual page and
+// the README must follow.
+std::vector<std::string> HelpExitCodes(const QString& help)
+{
+    std::vector<std::string> codes;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("^ +(\\d+)  \\S"), QRegularExpression::MultilineOption).globalMatch(help))
+        codes.push_back(m.captured(1).toStdString());
+    return codes;
+}
+
+std::vector<std::string> CodesIn(const QString& text, const char* pattern)
+{
+    std::vector<std::string> codes;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::MultilineOption).globalMatch(text))
+        codes.push_back(m.captured(1).toStdString());
+    return codes;
+}
+
+// The manual page and the README are written by hand; they must not drift
+// from --help.
+TEST(CommandLine, ManualPageAndReadmeListWhatHelpLists)
 {
     QFile page(QStringLiteral(VANTIMO_MANUAL_PAGE));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString manual = QString::fromUtf8(page.readAll());
+    QFile readmeFile(QStringLiteral(VANTIMO_README));
+    ASSERT_TRUE(readmeFile.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(readmeFile.readAll());
     const QString help = QString::fromUtf8(RunProgram({QStringLiteral("--help")}).out);
 
     const QRegularExpression option(QStringLiteral("^  -(\\w), --(\\w+)"),
@@ -589,19 +613,16 @@ TEST(CommandLine, ManualPageListsWhatHelpLists)
         ++options;
         const QString roff = QStringLiteral(".BR \\-%1 \", \" \\-\\-%2").arg(m.captured(1), m.captured(2));
         EXPECT_TRUE(manual.contains(roff)) << roff.toStdString();
+        const QString markdown = QStringLiteral("`-%1").arg(m.captured(1));
+        EXPECT_TRUE(readme.contains(markdown) || m.captured(2) == u"help" || m.captured(2) == u"version")
+            << markdown.toStdString();
     }
-    EXPECT_EQ(options, 6);
+    EXPECT_EQ(options, 7);
 
-    const QRegularExpression code(QStringLiteral("^ +(\\d+)  \\S"), QRegularExpression::MultilineOption);
-    std::vector<std::string> helpCodes, manualCodes;
-    for (const QRegularExpressionMatch& m : code.globalMatch(help))
-        helpCodes.push_back(m.captured(1).toStdString());
-    for (const QRegularExpressionMatch& m :
-         QRegularExpression(QStringLiteral("^\\.TP\n\\.B (\\d+)$"), QRegularExpression::MultilineOption)
-             .globalMatch(manual))
-        manualCodes.push_back(m.captured(1).toStdString());
-    EXPECT_EQ(manualCodes, helpCodes);
-    EXPECT_EQ(helpCodes.size(), std::size_t{12});
+    const std::vector<std::string> helpCodes = HelpExitCodes(help);
+    EXPECT_EQ(CodesIn(manual, "^\\.TP\n\\.B (\\d+)$"), helpCodes);
+    EXPECT_EQ(CodesIn(readme, "^\\| (\\d+) +\\|"), helpCodes);
+    EXPECT_EQ(helpCodes.size(), std::size_t{14});
 }
 
 TEST(CommandLine, VersionNamesTheProgram)
