@@ -329,7 +329,10 @@ std::optional<int> StepCount(const QString& text)
     return count;
 }
 
-QString StepsRefusal(const QString& what) { return QStringLiteral("%1 chce celé číslo od -%2 do %2.").arg(what).arg(kMaxSteps); }
+QString StepsRefusal(const QString& what)
+{
+    return QStringLiteral("%1 chce celé číslo od -%2 do %2.").arg(what).arg(kMaxSteps);
+}
 
 // A batch line's fields: OBVOD UIN UOUT [N]; the request, or why not.
 std::variant<Request, QString> BatchRequest(const QStringList& fields)
@@ -438,7 +441,8 @@ int RunCommandLine(int& argc, char** argv)
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, {}, QStringLiteral("F"));
     const QCommandLineOption separator({QStringLiteral("o"), QStringLiteral("oddelovac")}, {},
                                        QStringLiteral("C"));
-    const QCommandLineOption batch({QStringLiteral("d"), QStringLiteral("davka")}, {}, QStringLiteral("SÚBOR"));
+    const QCommandLineOption batch({QStringLiteral("d"), QStringLiteral("davka")}, {},
+                                   QStringLiteral("SÚBOR"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
     const QList<QCommandLineOption> options{feedback, steps, format, separator, batch, help, version};

@@ -28,7 +28,8 @@ int StartWindow(char** argv)
         return vantimo::ReportNoDisplay();  // Qt would abort
     const std::string program = WindowProgram();
     execv(program.c_str(), argv);
-    const std::string said = "Vantimo: okno sa nedá spustiť (" + program + "): " + std::strerror(errno) + ".\n";
+    const std::string said = "Vantimo: okno sa nedá spustiť (" + program + "): " + std::strerror(errno)
+                             + ".\n";
     std::fputs(said.c_str(), stderr);
     return vantimo::kExitNoDisplay;
 }

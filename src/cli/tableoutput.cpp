@@ -5,99 +5,138 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <utility>
+#include <string_view>
 #include <vector>
 
-#include <QStringList>
-
 #include "calc/calculation.h"
-#include "common/reporttext.h"
 
 namespace vantimo {
 namespace {
 
-using Row = std::array<QString, ResultSheet::kColumns>;
+// The sheet's texts are UTF-8 already, and a batch writes thousands of
+// tables: every format is built as bytes, with no text object per cell.
+using Row = std::array<std::string_view, ResultSheet::kColumns>;
 
-std::vector<Row> Cells(const ResultSheet& sheet)
+// The sheet's rows; the header texts lose their leading spaces. The views
+// point into `texts`.
+std::vector<Row> Cells(const std::array<ResultSheet::RowTexts, ResultSheet::kRows>& texts)
 {
-    const SheetTexts texts = TextsOf(sheet);
-    std::vector<Row> rows(texts.begin(), texts.end());
-    for (QString& header : rows[0])
-        header = header.trimmed();
+    std::vector<Row> rows(ResultSheet::kRows);
+    for (int row = 0; row < ResultSheet::kRows; ++row)
+        for (int column = 0; column < ResultSheet::kColumns; ++column)
+            rows[row][column] = texts[row][column].view();
+    for (std::string_view& header : rows[0])
+        header.remove_prefix(std::min(header.find_first_not_of(' '), header.size()));
     return rows;
 }
 
-QString AlignedText(const std::vector<Row>& rows)
+std::array<ResultSheet::RowTexts, ResultSheet::kRows> SheetTexts(const ResultSheet& sheet)
+{
+    std::array<ResultSheet::RowTexts, ResultSheet::kRows> texts;
+    for (int row = 0; row < ResultSheet::kRows; ++row)
+        texts[row] = sheet.Row(row);
+    return texts;
+}
+
+void Append(QByteArray& out, std::string_view bytes)
+{
+    out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string_view View(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// Characters, not bytes: a separator such as "·" takes two bytes and one column.
+qsizetype Characters(std::string_view utf8)
+{
+    return std::count_if(utf8.begin(), utf8.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+void AppendAligned(QByteArray& out, const std::vector<Row>& rows)
 {
     std::array<qsizetype, ResultSheet::kColumns> width{};
     for (const Row& row : rows)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
-            width[column] = std::max(width[column], row[column].size());
-    QString text;
+            width[column] = std::max(width[column], Characters(row[column]));
     for (const Row& row : rows) {
-        QString line;
-        for (int column = 0; column < ResultSheet::kColumns - 1; ++column)
-            line += row[column].leftJustified(width[column] + 2);
-        line += row.back();
-        text += line + u'\n';
+        for (int column = 0; column < ResultSheet::kColumns - 1; ++column) {
+            Append(out, row[column]);
+            out.append(width[column] + 2 - Characters(row[column]), ' ');
+        }
+        Append(out, row.back());
+        out += '\n';
     }
-    return text;
 }
 
 // Quoted when it holds the field separator, a quote or a line break.
-QString CsvField(const QString& text)
+void AppendCsvField(QByteArray& out, std::string_view text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-QString CsvLine(const QStringList& fields)
-{
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted << CsvField(field);
-    return quoted.join(u',') + u'\n';
-}
-
-QString Csv(const std::vector<Row>& rows)
-{
-    QString text;
-    for (const Row& row : rows)
-        text += CsvLine(QStringList(row.begin(), row.end()));
-    return text;
-}
-
-QString JsonString(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            out += u'\\' + QString(c);
-        else if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        else
-            out += c;
+    if (text.find_first_of(",\"\n\r") == std::string_view::npos) {
+        Append(out, text);
+        return;
     }
-    return out + u'"';
+    out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
 }
+
+void AppendCsvRow(QByteArray& out, const Row& row)
+{
+    for (int column = 0; column < ResultSheet::kColumns; ++column) {
+        if (column > 0)
+            out += ',';
+        AppendCsvField(out, row[column]);
+    }
+}
+
+void AppendJsonString(QByteArray& out, std::string_view utf8)
+{
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void AppendJsonString(QByteArray& out, const QString& text) { AppendJsonString(out, View(text.toUtf8())); }
 
 // The shortest text that reads back as the same double; JSON has no
 // infinity, so a value without a finite text is null.
-QString JsonNumber(double value)
+void AppendJsonNumber(QByteArray& out, double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("null");
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return QString::fromLatin1(buffer, end - buffer);
+    Append(out, std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
 }
 
-QString SeparatorText(const DecimalSeparator& separator)
+void AppendJsonCells(QByteArray& out, const Row& row)
 {
-    return QString::fromUtf8(separator.view().data(), static_cast<qsizetype>(separator.view().size()));
+    out += '[';
+    for (int column = 0; column < ResultSheet::kColumns; ++column) {
+        if (column > 0)
+            out += ", ";
+        AppendJsonString(out, row[column]);
+    }
+    out += ']';
 }
 
 // The power of ten that a decade factor stands for: the factor itself is the
@@ -129,161 +168,187 @@ int ShownShift(const Calculation& calc)
     return static_cast<int>(place) + static_cast<int>(series.size()) * DecadePower(first.decade);
 }
 
-QString JsonCells(const Row& row)
+void AppendJsonVoltage(QByteArray& out, const QString& typed, float stored, const DecimalSeparator& separator)
 {
-    QStringList cells;
-    for (const QString& cell : row)
-        cells << JsonString(cell);
-    return u'[' + cells.join(QStringLiteral(", ")) + u']';
+    out += "{\"typed\": ";
+    AppendJsonString(out, typed);
+    out += ", \"stored\": ";
+    AppendJsonNumber(out, stored);
+    out += ", \"text\": ";
+    AppendJsonString(out, GeneralText(stored, separator).view());
+    out += '}';
 }
 
-QString JsonTexts(const QStringList& texts)
-{
-    QStringList strings;
-    for (const QString& text : texts)
-        strings << JsonString(text);
-    return u'[' + strings.join(QStringLiteral(", ")) + u']';
-}
-
-QString JsonVoltage(const QString& typed, float stored, const DecimalSeparator& separator)
-{
-    return QStringLiteral("{\"typed\": %1, \"stored\": %2, \"text\": %3}")
-        .arg(JsonString(typed), JsonNumber(stored), JsonString(FromUtf8(GeneralText(stored, separator))));
-}
-
-using JsonFields = std::vector<std::pair<QString, QString>>;  // name and value, in order
-
-// A table's object: its fields, then its rows, one object each.
-struct JsonTable {
-    JsonFields fields;
-    QStringList rows;
+// Where the two JSON forms differ: a whole table printed a field and a row
+// to a line, or a batch's object on one line.
+struct JsonLayout {
+    const char* fieldBreak;
+    const char* rowsOpen;
+    const char* rowBreak;
+    const char* close;
 };
+constexpr JsonLayout kPrinted{",\n  ", "\"rows\": [\n    ", ",\n    ", "\n  ]\n}\n"};
+constexpr JsonLayout kOneLine{", ", "\"rows\": [", ", ", "]}\n"};
 
-JsonTable TableJson(const Calculation& calc, const Request& request, const std::vector<Row>& rows)
+// The table's fields, its rows last, and the end of the object; `out`
+// holds the object's opening and any fields before them.
+void AppendTableJson(QByteArray& out, const Calculation& calc, const Request& request,
+                     const JsonLayout& layout)
 {
     const ResultSheet& sheet = calc.sheet();
+    const auto texts = SheetTexts(sheet);
+    const std::vector<Row> rows = Cells(texts);
     const DecimalSeparator separator = sheet.Pair(1)->separator;
-    JsonTable table;
-    table.fields = {
-        {QStringLiteral("circuit"), request.resistive ? QStringLiteral("\"resistive\"")
-                                                      : QStringLiteral("\"feedback\"")},
-        {QStringLiteral("uin"), JsonVoltage(request.uinText, calc.state.Uin, separator)},
-        {QStringLiteral("uout"), JsonVoltage(request.uoutText, calc.state.Uout, separator)},
-        {QStringLiteral("steps"), QString::number(request.steps)},
-        {QStringLiteral("ratioShift"), QString::number(calc.state.RatioShift)},
-        {QStringLiteral("shownShift"), QString::number(ShownShift(calc))},
-        {QStringLiteral("decimalSeparator"), JsonString(SeparatorText(separator))},
-        {QStringLiteral("header"), JsonCells(rows[0])},
+    const auto field = [&](const char* name) {
+        out += '"';
+        out += name;
+        out += "\": ";
     };
+    field("circuit");
+    out += request.resistive ? "\"resistive\"" : "\"feedback\"";
+    out += layout.fieldBreak;
+    field("uin");
+    AppendJsonVoltage(out, request.uinText, calc.state.Uin, separator);
+    out += layout.fieldBreak;
+    field("uout");
+    AppendJsonVoltage(out, request.uoutText, calc.state.Uout, separator);
+    out += layout.fieldBreak;
+    field("steps");
+    out += QByteArray::number(request.steps);
+    out += layout.fieldBreak;
+    field("ratioShift");
+    out += QByteArray::number(calc.state.RatioShift);
+    out += layout.fieldBreak;
+    field("shownShift");
+    out += QByteArray::number(ShownShift(calc));
+    out += layout.fieldBreak;
+    field("decimalSeparator");
+    AppendJsonString(out, separator.view());
+    out += layout.fieldBreak;
+    field("header");
+    AppendJsonCells(out, rows[0]);
+    out += layout.fieldBreak;
+    out += layout.rowsOpen;
     for (int row = 1; row < ResultSheet::kRows; ++row) {
         const PairRow& pair = *sheet.Pair(row);
-        table.rows << QStringLiteral("{\"cells\": %1, \"r1\": %2, \"r2\": %3, \"uout\": %4, \"error\": %5}")
-                          .arg(JsonCells(rows[row]), JsonNumber(NominalR1(pair)), QString::number(pair.r2),
-                               JsonNumber(pair.uout), JsonNumber(pair.error));
+        if (row > 1)
+            out += layout.rowBreak;
+        out += "{\"cells\": ";
+        AppendJsonCells(out, rows[row]);
+        out += ", \"r1\": ";
+        AppendJsonNumber(out, NominalR1(pair));
+        out += ", \"r2\": ";
+        out += QByteArray::number(pair.r2);
+        out += ", \"uout\": ";
+        AppendJsonNumber(out, pair.uout);
+        out += ", \"error\": ";
+        AppendJsonNumber(out, pair.error);
+        out += '}';
     }
-    return table;
+    out += layout.close;
 }
 
-// Indented, a field and a row to a line, as one table is printed.
-QString PrintedJson(const JsonTable& table)
+void AppendBatchJson(QByteArray& out, const BatchResult& result)
 {
-    QString text = QStringLiteral("{\n");
-    for (const auto& [name, value] : table.fields)
-        text += QStringLiteral("  \"%1\": %2,\n").arg(name, value);
-    return text + QStringLiteral("  \"rows\": [\n    ") + table.rows.join(QStringLiteral(",\n    "))
-           + QStringLiteral("\n  ]\n}\n");
+    out += "{\"line\": ";
+    out += QByteArray::number(result.line);
+    out += ", \"request\": ";
+    AppendJsonString(out, result.text);
+    out += ", \"exitCode\": ";
+    out += QByteArray::number(result.exitCode);
+    out += ", \"messages\": [";
+    for (qsizetype message = 0; message < result.messages.size(); ++message) {
+        if (message > 0)
+            out += ", ";
+        AppendJsonString(out, result.messages[message]);
+    }
+    out += ']';
+    if (!result.table) {
+        out += "}\n";
+        return;
+    }
+    out += kOneLine.fieldBreak;
+    AppendTableJson(out, *result.table, *result.request, kOneLine);
 }
 
-// One object on one line, for JSON Lines.
-QString JsonLine(const JsonFields& fields, const QStringList& rows)
+// The request's columns as typed, line, circuit, UIN, UOUT and presses, then
+// the four cells, then the exit code and the messages.
+void AppendBatchCsv(QByteArray& out, const BatchResult& result)
 {
-    QStringList parts;
-    for (const auto& [name, value] : fields)
-        parts << QStringLiteral("\"%1\": %2").arg(name, value);
-    if (!rows.isEmpty())
-        parts << QStringLiteral("\"rows\": [") + rows.join(QStringLiteral(", ")) + u']';
-    return u'{' + parts.join(QStringLiteral(", ")) + QStringLiteral("}\n");
+    QByteArray request = QByteArray::number(result.line);
+    for (int field = 0; field < 4; ++field) {
+        request += ',';
+        AppendCsvField(request, View(result.fields.value(field).toUtf8()));
+    }
+    request += ',';
+    QByteArray after = ',' + QByteArray::number(result.exitCode) + ',';
+    AppendCsvField(after, View(result.messages.join(u'\n').toUtf8()));
+    after += '\n';
+    if (!result.table) {
+        out += request + QByteArray(ResultSheet::kColumns - 1, ',') + after;
+        return;
+    }
+    const auto texts = SheetTexts(result.table->sheet());
+    const std::vector<Row> rows = Cells(texts);
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        out += request;
+        AppendCsvRow(out, rows[row]);
+        out += after;
+    }
 }
 
-QString BatchJson(const BatchResult& result)
+void AppendBatchText(QByteArray& out, const BatchResult& result)
 {
-    JsonFields fields{
-        {QStringLiteral("line"), QString::number(result.line)},
-        {QStringLiteral("request"), JsonString(result.text)},
-        {QStringLiteral("exitCode"), QString::number(result.exitCode)},
-        {QStringLiteral("messages"), JsonTexts(result.messages)},
-    };
-    if (!result.table)
-        return JsonLine(fields, {});
-    const JsonTable table = TableJson(*result.table, *result.request, Cells(result.table->sheet()));
-    fields.insert(fields.end(), table.fields.begin(), table.fields.end());
-    return JsonLine(fields, table.rows);
-}
-
-// The request's columns as typed: line, circuit, UIN, UOUT, presses.
-QStringList RequestColumns(const BatchResult& result)
-{
-    QStringList columns{QString::number(result.line)};
-    for (int field = 0; field < 4; ++field)
-        columns << result.fields.value(field);
-    return columns;
-}
-
-QString BatchCsv(const BatchResult& result)
-{
-    const QStringList request = RequestColumns(result);
-    const QStringList after{QString::number(result.exitCode), result.messages.join(u'\n')};
-    if (!result.table)
-        return CsvLine(request + QStringList(ResultSheet::kColumns, QString()) + after);
-    QString text;
-    const std::vector<Row> rows = Cells(result.table->sheet());
-    for (std::size_t row = 1; row < rows.size(); ++row)
-        text += CsvLine(request + QStringList(rows[row].begin(), rows[row].end()) + after);
-    return text;
-}
-
-QString BatchText(const BatchResult& result)
-{
-    QString text = QStringLiteral("riadok %1: %2\n").arg(result.line).arg(result.text);
+    out += "riadok " + QByteArray::number(result.line) + ": " + result.text.toUtf8() + '\n';
     for (const QString& message : result.messages)
-        text += message + u'\n';
-    if (result.table)
-        text += AlignedText(Cells(result.table->sheet()));
-    return text + u'\n';
+        out += message.toUtf8() + '\n';
+    if (result.table) {
+        const auto texts = SheetTexts(result.table->sheet());
+        AppendAligned(out, Cells(texts));
+    }
+    out += '\n';
 }
 
 }  // namespace
 
 QByteArray FormatTable(const Calculation& calc, const Request& request, Format format)
 {
-    const std::vector<Row> rows = Cells(calc.sheet());
+    const auto texts = SheetTexts(calc.sheet());
+    const std::vector<Row> rows = Cells(texts);
+    QByteArray out;
     switch (format) {
-    case Format::Text: return AlignedText(rows).toUtf8();
-    case Format::Csv: return Csv(rows).toUtf8();
-    case Format::Json: return PrintedJson(TableJson(calc, request, rows)).toUtf8();
+    case Format::Text: AppendAligned(out, rows); break;
+    case Format::Csv:
+        for (const Row& row : rows) {
+            AppendCsvRow(out, row);
+            out += '\n';
+        }
+        break;
+    case Format::Json:
+        out += "{\n  ";
+        AppendTableJson(out, calc, request, kPrinted);
+        break;
     }
-    return {};
+    return out;
 }
 
 QByteArray FormatBatchHead(Format format)
 {
-    if (format != Format::Csv)
-        return {};
     // The sheet's header as the tables write it, after the request's columns.
-    return CsvLine({QStringLiteral("line"), QStringLiteral("circuit"), QStringLiteral("uin"), QStringLiteral("uout"),
-                    QStringLiteral("steps"), QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("Uout"),
-                    QStringLiteral("Chyba %"), QStringLiteral("exitCode"), QStringLiteral("messages")})
-        .toUtf8();
+    return format == Format::Csv
+               ? QByteArrayLiteral("line,circuit,uin,uout,steps,R1,R2,Uout,Chyba %,exitCode,messages\n")
+               : QByteArray();
 }
 
 QByteArray FormatBatchResult(const BatchResult& result, Format format)
 {
+    QByteArray out;
     switch (format) {
-    case Format::Text: return BatchText(result).toUtf8();
-    case Format::Csv: return BatchCsv(result).toUtf8();
-    case Format::Json: return BatchJson(result).toUtf8();
+    case Format::Text: AppendBatchText(out, result); break;
+    case Format::Csv: AppendBatchCsv(out, result); break;
+    case Format::Json: AppendBatchJson(out, result); break;
     }
-    return {};
+    return out;
 }
 
 }  // namespace vantimo

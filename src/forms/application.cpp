@@ -86,8 +86,8 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
         std::_Exit(1);  // the exit code of "no display"
     }
     const auto copy = [](const char* text) { return std::string(text ? text : ""); };
-    heldLines.push_back({type, copy(context.file), copy(context.function), copy(context.category), context.line,
-                         text});
+    heldLines.push_back(
+        {type, copy(context.file), copy(context.function), copy(context.category), context.line, text});
 }
 
 }  // namespace

@@ -257,7 +257,8 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
     Calculation refill = calc;
     refill.state.RatioShift = json[u"shownShift"].toInt();
     refill.FillTable();
-    EXPECT_TRUE(TextsOf(refill.sheet()) == TextsOf(calc.sheet())) << "shownShift " << json[u"shownShift"].toInt();
+    EXPECT_TRUE(TextsOf(refill.sheet()) == TextsOf(calc.sheet()))
+        << "shownShift " << json[u"shownShift"].toInt();
     EXPECT_EQ(json[u"steps"].toInt(), c.steps);
 
     const QJsonArray header = json[u"header"].toArray();
@@ -279,7 +280,8 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
         QString r1Text = expected[row][0];
         const double shown = r1Text.replace(u',', u'.').toDouble();
         const int power = static_cast<int>(std::lround(std::log10(shown / pair.r1Entry)));
-        EXPECT_EQ(got[u"r1"].toDouble(), std::stod(std::to_string(pair.r1Entry) + "e" + std::to_string(power)));
+        EXPECT_EQ(got[u"r1"].toDouble(),
+                  std::stod(std::to_string(pair.r1Entry) + "e" + std::to_string(power)));
         EXPECT_EQ(got[u"r2"].toInt(), pair.r2);
         EXPECT_EQ(got[u"uout"].toDouble(), pair.uout);
         EXPECT_EQ(got[u"error"].toDouble(), pair.error);
@@ -402,8 +404,8 @@ QByteArray AsWritten(const QStringList& messages)
 
 TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
 {
-    const Finished run = RunInvocation({{"--format", "json", "--davka", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")},
-                              BatchInput(false)});
+    const Finished run = RunInvocation(
+        {{"--format", "json", "--davka", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, BatchInput(false)});
     EXPECT_EQ(run.exitCode, 12);
     EXPECT_EQ(run.err, QByteArray());
     const QList<QByteArray> lines = run.out.split('\n');
@@ -424,8 +426,9 @@ TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
         for (const QJsonValue& message : got[u"messages"].toArray())
             messages << message.toString();
         if (c.alone.empty()) {
-            EXPECT_EQ(messages, QStringList{QStringLiteral("Vantimo: riadok %1: %2").arg(index + 1).arg(
-                                    QString::fromUtf8(c.refusal))});
+            EXPECT_EQ(messages, QStringList{QStringLiteral("Vantimo: riadok %1: %2")
+                                                .arg(index + 1)
+                                                .arg(QString::fromUtf8(c.refusal))});
             EXPECT_FALSE(got.contains(u"rows"));
             continue;
         }
@@ -458,7 +461,10 @@ TEST(Batch, TextPutsEachResultUnderItsRequestAndReadsAFile)
             continue;
         expected += QStringLiteral("riadok %1: %2\n").arg(index + 1).arg(LineText(c)).toUtf8();
         if (c.alone.empty()) {
-            expected += QStringLiteral("Vantimo: riadok %1: %2\n").arg(index + 1).arg(QString::fromUtf8(c.refusal)).toUtf8();
+            expected += QStringLiteral("Vantimo: riadok %1: %2\n")
+                            .arg(index + 1)
+                            .arg(QString::fromUtf8(c.refusal))
+                            .toUtf8();
         } else {
             const Finished alone = RunAlone(c, "text");
             expected += alone.err + alone.out;
@@ -470,7 +476,8 @@ TEST(Batch, TextPutsEachResultUnderItsRequestAndReadsAFile)
 
 TEST(Batch, CsvPutsTheRequestsColumnsBeforeTheCells)
 {
-    const Finished run = RunInvocation({{"-f", "csv", "-d", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, BatchInput(false)});
+    const Finished run = RunInvocation(
+        {{"-f", "csv", "-d", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, BatchInput(false)});
     EXPECT_EQ(run.exitCode, 12);
     const Cells rows = ReadCsv(run.out);
     ASSERT_FALSE(rows.empty());
@@ -488,9 +495,10 @@ TEST(Batch, CsvPutsTheRequestsColumnsBeforeTheCells)
             request.push_back(fields.value(field));
         const Finished alone = c.alone.empty() ? Finished{} : RunAlone(c, "csv");
         const Cells table = ReadCsv(alone.out);
-        const QString messages = c.alone.empty()
-                                     ? QStringLiteral("Vantimo: riadok %1: %2").arg(index + 1).arg(QString::fromUtf8(c.refusal))
-                                     : QString::fromUtf8(alone.err).chopped(alone.err.isEmpty() ? 0 : 1);
+        const QString messages =
+            c.alone.empty()
+                ? QStringLiteral("Vantimo: riadok %1: %2").arg(index + 1).arg(QString::fromUtf8(c.refusal))
+                : QString::fromUtf8(alone.err).chopped(alone.err.isEmpty() ? 0 : 1);
         const std::size_t count = table.empty() ? 1 : table.size() - 1;
         for (std::size_t row = 0; row < count; ++row, ++at) {
             ASSERT_LT(at, rows.size());
@@ -566,8 +574,9 @@ TEST(CommandLine, HelpIsSlovakAndListsTheOptionsAndEveryExitCode)
         EXPECT_EQ(run.err, QByteArray());
         const QString help = QString::fromUtf8(run.out);
         EXPECT_TRUE(help.startsWith(u"Použitie: Vantimo")) << option;
-        for (const char* name : {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
-                                 "-d, --davka SÚBOR", "-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"})
+        for (const char* name :
+             {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
+              "-d, --davka SÚBOR", "-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"})
             EXPECT_TRUE(help.contains(QString::fromUtf8(name))) << name;
         for (int code = 0; code <= 13; ++code)
             EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code)))) << code;
@@ -580,7 +589,8 @@ std::vector<std::string> HelpExitCodes(const QString& help)
 {
     std::vector<std::string> codes;
     for (const QRegularExpressionMatch& m :
-         QRegularExpression(QStringLiteral("^ +(\\d+)  \\S"), QRegularExpression::MultilineOption).globalMatch(help))
+         QRegularExpression(QStringLiteral("^ +(\\d+)  \\S"), QRegularExpression::MultilineOption)
+             .globalMatch(help))
         codes.push_back(m.captured(1).toStdString());
     return codes;
 }
@@ -589,7 +599,8 @@ std::vector<std::string> CodesIn(const QString& text, const char* pattern)
 {
     std::vector<std::string> codes;
     for (const QRegularExpressionMatch& m :
-         QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::MultilineOption).globalMatch(text))
+         QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::MultilineOption)
+             .globalMatch(text))
         codes.push_back(m.captured(1).toStdString());
     return codes;
 }
@@ -702,7 +713,8 @@ TEST(WithoutDisplay, ACommandLineRunMapsNoWindowLibrary)
                                     {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LD_DEBUG=files")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("libQt6Core.so")) << run.err.toStdString();
-    for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libEGL", "libGLX", "libxcb", "libX11"})
+    for (const char* library :
+         {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libEGL", "libGLX", "libxcb", "libX11"})
         EXPECT_FALSE(run.err.contains(library)) << library;
 }
 
@@ -720,8 +732,9 @@ struct SaidCase {
 void PrintTo(const SaidCase& c, std::ostream* out) { *out << c.name; }
 
 #define VANTIMO_NOT_UTF8 "Vantimo: --oddelovac nie je platný text UTF-8. Návod ukáže Vantimo --help.\n"
-#define VANTIMO_NUMBER_PART \
-    "Vantimo: --oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera. Návod ukáže Vantimo --help.\n"
+#define VANTIMO_NUMBER_PART                                                                                    \
+    "Vantimo: --oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera. Návod ukáže " \
+    "Vantimo --help.\n"
 #define VANTIMO_FULL "Vantimo: výstup sa nedá zapísať: No space left on device.\n"
 #define VANTIMO_NOT_OPENED \
     "Vantimo: grafický displej sa nedá otvoriť; príkazový riadok popíše Vantimo --help.\n"
@@ -779,7 +792,8 @@ class SaidTest : public ::testing::TestWithParam<SaidCase> {};
 TEST_P(SaidTest, SaysWhatWentWrongInOneLineWithItsExitCode)
 {
     const SaidCase& c = GetParam();
-    Invocation invocation{c.arguments, QStringList{QStringLiteral("LANG=C.UTF-8")} + c.env, c.input, c.outputToFull};
+    Invocation invocation{c.arguments, QStringList{QStringLiteral("LANG=C.UTF-8")} + c.env, c.input,
+                          c.outputToFull};
     QTemporaryDir runtime;  // where Qt wants its run-time folder, so that only the display fails
     invocation.env << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
     const Finished run = RunInvocation(invocation);
