@@ -272,42 +272,27 @@ std::optional<Format> FormatNamed(const QString& name)
     return std::nullopt;
 }
 
-// An argument's bytes as UTF-8. Qt would read an invalid byte as U+FFFD, a
-// character like any other; here it becomes a lone surrogate (U+DC80 to
-// U+DCFF), which is no text, so that every check refuses it.
-QString ArgumentText(std::string_view bytes)
+// An argument's bytes as UTF-8. Qt reads an invalid byte as U+FFFD, a
+// character like any other; in an argument that is not UTF-8 it becomes
+// U+0000 here, which no argument can hold otherwise, so that the checks can
+// tell it.
+QString ArgumentText(const char* bytes)
 {
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};  // by length: no overlong forms
-    QString text;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = length != 0 && lead <= 0xF4 && at + length <= bytes.size();
-        for (std::size_t next = 1; valid && next < length; ++next) {
-            const auto follow = static_cast<unsigned char>(bytes[at + next]);
-            valid = (follow & 0xC0) == 0x80;
-            code = code << 6 | (follow & 0x3F);
-        }
-        valid = valid && code >= kSmallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        if (!valid) {
-            text += QChar(static_cast<char16_t>(0xDC00 + lead));
-            ++at;
-            continue;
-        }
-        text += QString::fromUcs4(&code, 1);
-        at += length;
-    }
+    const QByteArrayView view(bytes);
+    QString text = QString::fromUtf8(view);
+    if (!view.isValidUtf8())
+        text.replace(QChar::ReplacementCharacter, QChar(u'\0'));
     return text;
 }
+
+bool WasUtf8(const QString& argument) { return !argument.contains(QChar(u'\0')); }
 
 // Nothing when the text is one character that cannot be read as part of a
 // number (no digit, sign, E, space or control character of any script),
 // otherwise what is wrong with it.
 std::optional<QString> SeparatorRefusal(const QString& text)
 {
-    if (!text.isValidUtf16())
+    if (!WasUtf8(text))
         return QStringLiteral("--oddelovac nie je platný text UTF-8.");
     const QList<uint> characters = text.toUcs4();
     const auto numberPart = [](uint c) {
@@ -416,7 +401,7 @@ int RunBatchFrom(const QString& name, Format format, const DecimalSeparator& sep
 {
     if (name == u'-')
         return RunBatch(stdin, QStringLiteral("(štandardný vstup)"), format, separator);
-    if (!name.isValidUtf16())
+    if (!WasUtf8(name))
         return UsageError(QStringLiteral("--davka: meno súboru nie je platný text UTF-8."));
     std::FILE* input = std::fopen(QFile::encodeName(name).constData(), "r");
     if (!input)

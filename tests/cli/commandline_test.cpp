@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,8 +89,17 @@ Finished RunInvocation(const Invocation& run)
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    // A run that hangs is ended after 50 s and fails the test.
     int status = 0;
-    waitpid(child, &status, 0);
+    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 5000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "did not end";
+            break;
+        }
+        usleep(10000);
+    }
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWhole(QString::fromUtf8(out)),
             ReadWhole(QString::fromUtf8(err))};
@@ -663,6 +673,15 @@ const SeparatorCase kSeparatorCases[] = {
     {"option_over_slovak",         {"LANG=sk_SK.UTF-8"},                    {"--oddelovac", "."},   "."},
     {"option_over_english",        {"LANG=en_US.UTF-8"},                    {"-o", ","},            ","},
     {"option_of_two_bytes",        {"LANG=C.UTF-8"},                        {"-o", "·"},            "·"},
+    // The first and last characters of each UTF-8 length, and those beside the surrogates.
+    {"option_last_of_two_bytes",   {"LANG=C.UTF-8"},                        {"-o", "\u07ff"},      "\u07ff"},
+    {"option_first_of_three",      {"LANG=C.UTF-8"},                        {"-o", "\u0800"},      "\u0800"},
+    {"option_below_surrogates",    {"LANG=C.UTF-8"},                        {"-o", "\ud7ff"},      "\ud7ff"},
+    {"option_above_surrogates",    {"LANG=C.UTF-8"},                        {"-o", "\ue000"},      "\ue000"},
+    {"option_first_of_four",       {"LANG=C.UTF-8"},                        {"-o", "\U00010000"},  "\U00010000"},
+    {"option_last_of_unicode",     {"LANG=C.UTF-8"},                        {"-o", "\U0010ffff"},  "\U0010ffff"},
+    // Typed as UTF-8, the replacement character is a character like any other.
+    {"option_replacement_sign",    {"LANG=C.UTF-8"},                        {"-o", "\ufffd"},      "\ufffd"},
 };
 // clang-format on
 
@@ -749,6 +768,15 @@ const SaidCase kSaidCases[] = {
     {"separator_cut_short",         {"-o", "\xe2\x82", "12", "5"},           {}, "", false, 2, VANTIMO_NOT_UTF8},
     {"separator_lead_without_rest", {"-o", "\xc3.", "12", "5"},              {}, "", false, 2, VANTIMO_NOT_UTF8},
     {"separator_beyond_unicode",    {"-o", "\xf4\x90\x80\x80", "12", "5"},   {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_lead_beyond_f4",    {"-o", "\xf5\x80\x80\x80", "12", "5"},   {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_continuation_alone", {"-o", "\x80", "12", "5"},             {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_last_continuation", {"-o", "\xbf", "12", "5"},              {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_overlong_del",      {"-o", "\xc1\xbf", "12", "5"},           {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_overlong_07ff",     {"-o", "\xe0\x9f\xbf", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_overlong_ffff",     {"-o", "\xf0\x8f\xbf\xbf", "12", "5"},   {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_last_surrogate",    {"-o", "\xed\xbf\xbf", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_first_c1_control",  {"-o", "\xc2\x80", "12", "5"},           {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"separator_delete",            {"-o", "\x7f", "12", "5"},               {}, "", false, 2, VANTIMO_NUMBER_PART},
     {"separator_no_break_space",    {"-o", "\u00a0", "12", "5"},             {}, "", false, 2, VANTIMO_NUMBER_PART},
     {"separator_ideographic_space", {"-o", "\u3000", "12", "5"},             {}, "", false, 2, VANTIMO_NUMBER_PART},
     {"separator_arabic_digit",      {"-o", "\u0663", "12", "5"},             {}, "", false, 2, VANTIMO_NUMBER_PART},
