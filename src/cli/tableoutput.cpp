@@ -157,15 +157,22 @@ double NominalR1(const PairRow& pair)
     return value;
 }
 
-// The shift of the table on the sheet, read from its first row: R2 is the
-// series' first entry there, so R1 lies as many places on as the shift, 24
-// to a decade. After a search that stops by return it is not RatioShift.
-int ShownShift(const Calculation& calc)
+// The shift of the table on the sheet. A press fills at RatioShift; the
+// search's last pass, when all its deviations lay on one side, moved
+// RatioShift on after its fill (a stop by return), one step against the
+// circuit's direction. (The table itself cannot tell it once the decade has
+// run out to zero: every lower shift gives the same rows.)
+int ShownShift(const Calculation& calc, const Request& request)
 {
-    const PairRow& first = *calc.sheet().Pair(1);
-    const auto& series = calc.state.E24;
-    const auto place = std::find(series.begin(), series.end(), first.r1Entry) - series.begin();
-    return static_cast<int>(place) + static_cast<int>(series.size()) * DecadePower(first.decade);
+    const CalculationState& state = calc.state;
+    if (request.steps != 0)
+        return state.RatioShift;
+    const int direction = 2 * state.DividerKind - 3;
+    if (state.MaxError < 0)
+        return state.RatioShift - direction;
+    if (state.MinError > 0)
+        return state.RatioShift + direction;
+    return state.RatioShift;
 }
 
 void AppendJsonVoltage(QByteArray& out, const QString& typed, float stored, const DecimalSeparator& separator)
@@ -220,7 +227,7 @@ void AppendTableJson(QByteArray& out, const Calculation& calc, const Request& re
     out += QByteArray::number(calc.state.RatioShift);
     out += layout.fieldBreak;
     field("shownShift");
-    out += QByteArray::number(ShownShift(calc));
+    out += QByteArray::number(ShownShift(calc, request));
     out += layout.fieldBreak;
     field("decimalSeparator");
     AppendJsonString(out, separator.view());

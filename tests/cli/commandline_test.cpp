@@ -143,6 +143,12 @@ const TableCase kTableCases[] = {
     {"negative_without_dashes",  {"-5", "-5", "-k", "-2"},              kResistive, "-5",   "-5",  -2},
     {"negative_decimal_comma",   {"-s", "-,5", "-,5"},                  kFeedback,  "-,5",  "-,5", 0},
     {"r1_far_below_one_ohm",     {"-s", "5", "5,00005"},                kFeedback,  "5",    "5,00005", 0},
+    {"negative_point_anywhere",  {"-s", "-.5", "-.5"},                  kFeedback,  "-.5",  "-.5", 0},
+    // Searches that stop by return after a table too high (12 5 after one too low).
+    {"return_after_too_high",    {"12", "7"},                           kResistive, "12",   "7",   0},
+    {"feedback_return",          {"-s", "5", "12"},                     kFeedback,  "5",    "12",  0},
+    // The decade runs out to zero on the way, and every press still fills a table.
+    {"presses_at_the_limit",     {"12", "5", "-k", "-10000"},           kResistive, "12",   "5",   -10000},
 };
 // clang-format on
 
@@ -286,12 +292,13 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
             EXPECT_EQ(cells[column].toString(), expected[row][column]);
         // R1 in ohms as the series holds it: the entry times the power of ten
-        // that the text shows, not the text's own digits.
+        // that the text shows, not the text's own digits; 0 where the decade
+        // has run out to zero, as the engine computes it.
         QString r1Text = expected[row][0];
         const double shown = r1Text.replace(u',', u'.').toDouble();
-        const int power = static_cast<int>(std::lround(std::log10(shown / pair.r1Entry)));
+        const int power = shown == 0 ? 0 : static_cast<int>(std::lround(std::log10(shown / pair.r1Entry)));
         EXPECT_EQ(got[u"r1"].toDouble(),
-                  std::stod(std::to_string(pair.r1Entry) + "e" + std::to_string(power)));
+                  shown == 0 ? 0.0 : std::stod(std::to_string(pair.r1Entry) + "e" + std::to_string(power)));
         EXPECT_EQ(got[u"r2"].toInt(), pair.r2);
         EXPECT_EQ(got[u"uout"].toDouble(), pair.uout);
         EXPECT_EQ(got[u"error"].toDouble(), pair.error);
@@ -680,6 +687,8 @@ const SeparatorCase kSeparatorCases[] = {
     {"option_above_surrogates",    {"LANG=C.UTF-8"},                        {"-o", "\ue000"},      "\ue000"},
     {"option_first_of_four",       {"LANG=C.UTF-8"},                        {"-o", "\U00010000"},  "\U00010000"},
     {"option_last_of_unicode",     {"LANG=C.UTF-8"},                        {"-o", "\U0010ffff"},  "\U0010ffff"},
+    // A quote, doubled in the quoted CSV field, as any other character would not be.
+    {"option_a_quote",             {"LANG=C.UTF-8"},                        {"-o", "\""},          "\""},
     // Typed as UTF-8, the replacement character is a character like any other.
     {"option_replacement_sign",    {"LANG=C.UTF-8"},                        {"-o", "\ufffd"},      "\ufffd"},
 };
