@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <QCommandLineParser>
@@ -95,26 +96,26 @@ Príklad:
   printf 'o 12 5\ns 1,25 5 -2\n' | Vantimo --format json --davka -
 )";
 
-// Nothing when the bytes are written, otherwise why not.
-std::optional<QString> WriteAll(std::FILE* stream, const QByteArray& bytes)
+// Nothing when the bytes are written (and flushed, unless told not to),
+// otherwise why not.
+std::optional<QString> WriteAll(std::FILE* stream, std::string_view bytes, bool flush = true)
 {
-    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream)
-                         == static_cast<std::size_t>(bytes.size());
-    if (std::fflush(stream) == 0 && written)
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    if (written && (!flush || std::fflush(stream) == 0))
         return std::nullopt;
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 int Report(const QString& text, int code)
 {
-    WriteAll(stderr, (text + u'\n').toUtf8());
+    WriteAll(stderr, (text + u'\n').toStdString());
     return code;
 }
 
 // Standard output, or the reason it failed on standard error.
-std::optional<int> WriteOut(const QByteArray& bytes)
+std::optional<int> WriteOut(std::string_view bytes, bool flush = true)
 {
-    if (const std::optional<QString> why = WriteAll(stdout, bytes))
+    if (const std::optional<QString> why = WriteAll(stdout, bytes, flush))
         return Report(QStringLiteral("Vantimo: výstup sa nedá zapísať: %1.").arg(*why), kExitOutputFailed);
     return std::nullopt;
 }
@@ -350,7 +351,12 @@ QStringList Texts(const std::vector<Said>& said)
 // The batch from an open stream: one result per line that is not blank.
 int RunBatch(std::FILE* input, const QString& name, Format format, const DecimalSeparator& separator)
 {
-    if (const auto failed = WriteOut(FormatBatchHead(format)))
+    // A script that writes a line into a pipe may wait for its answer before
+    // it writes the next one: each result goes out at once, unless the
+    // requests come from a file, which never waits.
+    struct stat status {};
+    const bool answerEachLine = fstat(fileno(input), &status) != 0 || !S_ISREG(status.st_mode);
+    if (const auto failed = WriteOut(FormatBatchHead(format), answerEachLine))
         return *failed;
     bool everyTable = true;
     char* buffer = nullptr;
@@ -383,13 +389,15 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
             },
             BatchRequest(result.fields));
         everyTable = everyTable && result.table;
-        if (const auto failed = WriteOut(FormatBatchResult(result, format))) {
+        if (const auto failed = WriteOut(FormatBatchResult(result, format), answerEachLine)) {
             std::free(buffer);
             return *failed;
         }
     }
     const int readError = std::ferror(input) ? errno : 0;
     std::free(buffer);
+    if (const auto failed = WriteOut({}))
+        return *failed;
     if (readError)
         return Report(QStringLiteral("Vantimo: vstup dávky %1 sa nedá čítať: %2.")
                           .arg(name, QString::fromLocal8Bit(std::strerror(readError))),
@@ -453,9 +461,9 @@ int RunCommandLine(int& argc, char** argv)
         return UsageError(QStringLiteral("voľba bez hodnoty alebo s hodnotou navyše."));
     }
     if (parser.isSet(help))
-        return WriteOut(QByteArray(kHelp)).value_or(kExitTable);
+        return WriteOut(kHelp).value_or(kExitTable);
     if (parser.isSet(version))
-        return WriteOut(QByteArrayLiteral("Vantimo " VANTIMO_VERSION "\n")).value_or(kExitTable);
+        return WriteOut("Vantimo " VANTIMO_VERSION "\n").value_or(kExitTable);
 
     const QStringList voltages = parser.positionalArguments();
     const bool batchRun = parser.isSet(batch);

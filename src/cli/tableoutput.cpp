@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace vantimo {
 namespace {
 
 // The sheet's texts are UTF-8 already, and a batch writes thousands of
-// tables: every format is built as bytes, with no text object per cell.
+// tables: every format is built as bytes in a std::string, which appends
+// small pieces cheaply, with no text object per cell.
 using Row = std::array<std::string_view, ResultSheet::kColumns>;
 
 // The sheet's rows; the header texts lose their leading spaces. The views
@@ -38,7 +40,7 @@ std::array<ResultSheet::RowTexts, ResultSheet::kRows> SheetTexts(const ResultShe
     return texts;
 }
 
-void Append(QByteArray& out, std::string_view bytes)
+void Append(std::string& out, std::string_view bytes)
 {
     out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
@@ -55,7 +57,7 @@ qsizetype Characters(std::string_view utf8)
                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
-void AppendAligned(QByteArray& out, const std::vector<Row>& rows)
+void AppendAligned(std::string& out, const std::vector<Row>& rows)
 {
     std::array<qsizetype, ResultSheet::kColumns> width{};
     for (const Row& row : rows)
@@ -72,7 +74,7 @@ void AppendAligned(QByteArray& out, const std::vector<Row>& rows)
 }
 
 // Quoted when it holds the field separator, a quote or a line break.
-void AppendCsvField(QByteArray& out, std::string_view text)
+void AppendCsvField(std::string& out, std::string_view text)
 {
     if (text.find_first_of(",\"\n\r") == std::string_view::npos) {
         Append(out, text);
@@ -87,7 +89,7 @@ void AppendCsvField(QByteArray& out, std::string_view text)
     out += '"';
 }
 
-void AppendCsvRow(QByteArray& out, const Row& row)
+void AppendCsvRow(std::string& out, const Row& row)
 {
     for (int column = 0; column < ResultSheet::kColumns; ++column) {
         if (column > 0)
@@ -96,9 +98,16 @@ void AppendCsvRow(QByteArray& out, const Row& row)
     }
 }
 
-void AppendJsonString(QByteArray& out, std::string_view utf8)
+bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+void AppendJsonString(std::string& out, std::string_view utf8)
 {
     out += '"';
+    if (std::none_of(utf8.begin(), utf8.end(), NeedsEscape)) {  // as nearly every cell
+        Append(out, utf8);
+        out += '"';
+        return;
+    }
     for (const char c : utf8) {
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -114,11 +123,11 @@ void AppendJsonString(QByteArray& out, std::string_view utf8)
     out += '"';
 }
 
-void AppendJsonString(QByteArray& out, const QString& text) { AppendJsonString(out, View(text.toUtf8())); }
+void AppendJsonString(std::string& out, const QString& text) { AppendJsonString(out, View(text.toUtf8())); }
 
 // The shortest text that reads back as the same double; JSON has no
 // infinity, so a value without a finite text is null.
-void AppendJsonNumber(QByteArray& out, double value)
+void AppendJsonNumber(std::string& out, double value)
 {
     if (!std::isfinite(value)) {
         out += "null";
@@ -128,7 +137,7 @@ void AppendJsonNumber(QByteArray& out, double value)
     Append(out, std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
 }
 
-void AppendJsonCells(QByteArray& out, const Row& row)
+void AppendJsonCells(std::string& out, const Row& row)
 {
     out += '[';
     for (int column = 0; column < ResultSheet::kColumns; ++column) {
@@ -150,8 +159,18 @@ double NominalR1(const PairRow& pair)
 {
     if (!(pair.decade > 0) || !std::isfinite(pair.decade))
         return pair.decade == 0 ? 0.0 : NAN;
+    // Powers of ten up to 1e22 are exact doubles, and a product or quotient of
+    // exact operands is rounded once: the nearest double, as the text would read.
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int power = DecadePower(pair.decade);
+    if (power >= 0 && power <= 22)
+        return pair.r1Entry * kExact[power];
+    if (power < 0 && power >= -22)
+        return pair.r1Entry / kExact[-power];
     char text[32];
-    const int length = std::snprintf(text, sizeof text, "%de%d", pair.r1Entry, DecadePower(pair.decade));
+    const int length = std::snprintf(text, sizeof text, "%de%d", pair.r1Entry, power);
     double value = NAN;
     std::from_chars(text, text + length, value);
     return value;
@@ -175,7 +194,8 @@ int ShownShift(const Calculation& calc, const Request& request)
     return state.RatioShift;
 }
 
-void AppendJsonVoltage(QByteArray& out, const QString& typed, float stored, const DecimalSeparator& separator)
+void AppendJsonVoltage(std::string& out, const QString& typed, float stored,
+                       const DecimalSeparator& separator)
 {
     out += "{\"typed\": ";
     AppendJsonString(out, typed);
@@ -199,7 +219,7 @@ constexpr JsonLayout kOneLine{", ", "\"rows\": [", ", ", "]}\n"};
 
 // The table's fields, its rows last, and the end of the object; `out`
 // holds the object's opening and any fields before them.
-void AppendTableJson(QByteArray& out, const Calculation& calc, const Request& request,
+void AppendTableJson(std::string& out, const Calculation& calc, const Request& request,
                      const JsonLayout& layout)
 {
     const ResultSheet& sheet = calc.sheet();
@@ -221,13 +241,13 @@ void AppendTableJson(QByteArray& out, const Calculation& calc, const Request& re
     AppendJsonVoltage(out, request.uoutText, calc.state.Uout, separator);
     out += layout.fieldBreak;
     field("steps");
-    out += QByteArray::number(request.steps);
+    out += std::to_string(request.steps);
     out += layout.fieldBreak;
     field("ratioShift");
-    out += QByteArray::number(calc.state.RatioShift);
+    out += std::to_string(calc.state.RatioShift);
     out += layout.fieldBreak;
     field("shownShift");
-    out += QByteArray::number(ShownShift(calc, request));
+    out += std::to_string(ShownShift(calc, request));
     out += layout.fieldBreak;
     field("decimalSeparator");
     AppendJsonString(out, separator.view());
@@ -245,7 +265,7 @@ void AppendTableJson(QByteArray& out, const Calculation& calc, const Request& re
         out += ", \"r1\": ";
         AppendJsonNumber(out, NominalR1(pair));
         out += ", \"r2\": ";
-        out += QByteArray::number(pair.r2);
+        out += std::to_string(pair.r2);
         out += ", \"uout\": ";
         AppendJsonNumber(out, pair.uout);
         out += ", \"error\": ";
@@ -255,14 +275,15 @@ void AppendTableJson(QByteArray& out, const Calculation& calc, const Request& re
     out += layout.close;
 }
 
-void AppendBatchJson(QByteArray& out, const BatchResult& result)
+void AppendBatchJson(std::string& out, const BatchResult& result)
 {
+    out.reserve(4096);  // a table's line, grown once
     out += "{\"line\": ";
-    out += QByteArray::number(result.line);
+    out += std::to_string(result.line);
     out += ", \"request\": ";
     AppendJsonString(out, result.text);
     out += ", \"exitCode\": ";
-    out += QByteArray::number(result.exitCode);
+    out += std::to_string(result.exitCode);
     out += ", \"messages\": [";
     for (qsizetype message = 0; message < result.messages.size(); ++message) {
         if (message > 0)
@@ -280,19 +301,19 @@ void AppendBatchJson(QByteArray& out, const BatchResult& result)
 
 // The request's columns as typed, line, circuit, UIN, UOUT and presses, then
 // the four cells, then the exit code and the messages.
-void AppendBatchCsv(QByteArray& out, const BatchResult& result)
+void AppendBatchCsv(std::string& out, const BatchResult& result)
 {
-    QByteArray request = QByteArray::number(result.line);
+    std::string request = std::to_string(result.line);
     for (int field = 0; field < 4; ++field) {
         request += ',';
         AppendCsvField(request, View(result.fields.value(field).toUtf8()));
     }
     request += ',';
-    QByteArray after = ',' + QByteArray::number(result.exitCode) + ',';
+    std::string after = ',' + std::to_string(result.exitCode) + ',';
     AppendCsvField(after, View(result.messages.join(u'\n').toUtf8()));
     after += '\n';
     if (!result.table) {
-        out += request + QByteArray(ResultSheet::kColumns - 1, ',') + after;
+        out += request + std::string(ResultSheet::kColumns - 1, ',') + after;
         return;
     }
     const auto texts = SheetTexts(result.table->sheet());
@@ -304,11 +325,11 @@ void AppendBatchCsv(QByteArray& out, const BatchResult& result)
     }
 }
 
-void AppendBatchText(QByteArray& out, const BatchResult& result)
+void AppendBatchText(std::string& out, const BatchResult& result)
 {
-    out += "riadok " + QByteArray::number(result.line) + ": " + result.text.toUtf8() + '\n';
+    out += "riadok " + std::to_string(result.line) + ": " + result.text.toStdString() + '\n';
     for (const QString& message : result.messages)
-        out += message.toUtf8() + '\n';
+        out += message.toStdString() + '\n';
     if (result.table) {
         const auto texts = SheetTexts(result.table->sheet());
         AppendAligned(out, Cells(texts));
@@ -318,11 +339,11 @@ void AppendBatchText(QByteArray& out, const BatchResult& result)
 
 }  // namespace
 
-QByteArray FormatTable(const Calculation& calc, const Request& request, Format format)
+std::string FormatTable(const Calculation& calc, const Request& request, Format format)
 {
     const auto texts = SheetTexts(calc.sheet());
     const std::vector<Row> rows = Cells(texts);
-    QByteArray out;
+    std::string out;
     switch (format) {
     case Format::Text: AppendAligned(out, rows); break;
     case Format::Csv:
@@ -339,17 +360,15 @@ QByteArray FormatTable(const Calculation& calc, const Request& request, Format f
     return out;
 }
 
-QByteArray FormatBatchHead(Format format)
+std::string FormatBatchHead(Format format)
 {
     // The sheet's header as the tables write it, after the request's columns.
-    return format == Format::Csv
-               ? QByteArrayLiteral("line,circuit,uin,uout,steps,R1,R2,Uout,Chyba %,exitCode,messages\n")
-               : QByteArray();
+    return format == Format::Csv ? "line,circuit,uin,uout,steps,R1,R2,Uout,Chyba %,exitCode,messages\n" : "";
 }
 
-QByteArray FormatBatchResult(const BatchResult& result, Format format)
+std::string FormatBatchResult(const BatchResult& result, Format format)
 {
-    QByteArray out;
+    std::string out;
     switch (format) {
     case Format::Text: AppendBatchText(out, result); break;
     case Format::Csv: AppendBatchCsv(out, result); break;

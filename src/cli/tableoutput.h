@@ -4,8 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +25,7 @@ struct Request {
 
 // The header texts lose their leading spaces, as when the table is copied
 // from the window; every other cell is the grid's text, R1 in full.
-QByteArray FormatTable(const Calculation& calc, const Request& request, Format format);
+std::string FormatTable(const Calculation& calc, const Request& request, Format format);
 
 // One line of a batch and what it gave.
 struct BatchResult {
@@ -40,9 +40,9 @@ struct BatchResult {
 
 // What comes before the first result: CSV's header row, nothing for the
 // other formats.
-QByteArray FormatBatchHead(Format format);
+std::string FormatBatchHead(Format format);
 // A result under its request (text), its request's columns before the cells
 // (CSV), or one whole object on one line (JSON Lines).
-QByteArray FormatBatchResult(const BatchResult& result, Format format);
+std::string FormatBatchResult(const BatchResult& result, Format format);
 
 }  // namespace vantimo
