@@ -298,7 +298,7 @@ std::optional<QString> SeparatorRefusal(const QString& text)
     const QList<uint> characters = text.toUcs4();
     const auto numberPart = [](uint c) {
         return QChar::isDigit(c) || QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control
-               || QStringView(u"+-eE").contains(QChar(static_cast<char16_t>(c < 0x80 ? c : 0)));
+               || c == u'+' || c == u'-' || c == u'e' || c == u'E';
     };
     if (characters.size() != 1 || numberPart(characters[0]))
         return QStringLiteral("--oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera.");

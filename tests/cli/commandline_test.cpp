@@ -338,6 +338,10 @@ const FailureCase kFailureCases[] = {
     // The presses go on after the first that faults; the last one faulted too.
     {"fault_while_stepping",      {"12", "5", "--krok", "10000"},   10, {}, Fault::Overflow, " (stlačenia 909 až 10000)"},
     // After a fault in the search the window has no stepping buttons.
+    // Voltages keep their order, a negative one first too.
+    {"negative_input_before_output", {"-5", "12"},                  5,  Message::ResistiveRelation, {}},
+    // A lone minus is a voltage, in its place among the voltages.
+    {"dash_as_output_voltage",    {"12", "-"},                      4,  Message::OutputVoltage,     {}},
     {"fault_in_search_no_presses", {"-s", "-k", "-2", "0", "5"},    10, {}, Fault::Overflow},
 };
 // clang-format on
@@ -687,6 +691,8 @@ const SeparatorCase kSeparatorCases[] = {
     {"option_above_surrogates",    {"LANG=C.UTF-8"},                        {"-o", "\ue000"},      "\ue000"},
     {"option_first_of_four",       {"LANG=C.UTF-8"},                        {"-o", "\U00010000"},  "\U00010000"},
     {"option_last_of_unicode",     {"LANG=C.UTF-8"},                        {"-o", "\U0010ffff"},  "\U0010ffff"},
+    // A letter that names an option, written joined to -o: a value, which takes no next argument.
+    {"option_joined_to_its_letter", {"LANG=C.UTF-8"},                       {"-ok", "-k", "0"},     "k"},
     // A quote, doubled in the quoted CSV field, as any other character would not be.
     {"option_a_quote",             {"LANG=C.UTF-8"},                        {"-o", "\""},          "\""},
     // Typed as UTF-8, the replacement character is a character like any other.
