@@ -425,9 +425,7 @@ int RunBatchFrom(const QString& name, Format format, const DecimalSeparator& sep
 
 int RunCommandLine(int& argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Vantimo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VANTIMO_VERSION));
+    QCoreApplication app(argc, argv);  // also the C locale of the system, for strerror
 
     const QCommandLineOption feedback({QStringLiteral("s"), QStringLiteral("spatnovazbovy")}, {});
     const QCommandLineOption steps({QStringLiteral("k"), QStringLiteral("krok")}, {}, QStringLiteral("N"));

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -142,6 +143,7 @@ const TableCase kTableCases[] = {
     {"negative_after_dashes",    {"--", "-5", "-5"},                    kResistive, "-5",   "-5",  0},
     {"negative_without_dashes",  {"-5", "-5", "-k", "-2"},              kResistive, "-5",   "-5",  -2},
     {"negative_decimal_comma",   {"-s", "-,5", "-,5"},                  kFeedback,  "-,5",  "-,5", 0},
+    {"r1_below_exact_powers",    {"12", "5", "-k", "-600"},             kResistive, "12",   "5",   -600},
     {"r1_far_below_one_ohm",     {"-s", "5", "5,00005"},                kFeedback,  "5",    "5,00005", 0},
     {"negative_point_anywhere",  {"-s", "-.5", "-.5"},                  kFeedback,  "-.5",  "-.5", 0},
     // Searches that stop by return after a table too high (12 5 after one too low).
@@ -203,6 +205,13 @@ Cells ReadAligned(const QByteArray& out)
             EXPECT_TRUE(column == 0 || line.at(starts[column] - 1) == u' ') << line.toStdString();
             cells.back().push_back(column + 1 < starts.size() ? cell.trimmed() : cell);
         }
+    }
+    // Two spaces after the widest cell of a column, counted in characters.
+    for (std::size_t column = 0; column + 1 < starts.size(); ++column) {
+        qsizetype widest = 0;
+        for (const std::vector<QString>& row : cells)
+            widest = std::max(widest, row[column].size());
+        EXPECT_EQ(starts[column + 1] - starts[column], widest + 2) << "column " << column;
     }
     return cells;
 }
@@ -389,6 +398,8 @@ const BatchCase kBatchCases[] = {
     {"relation_refused",        "o 3 5",                      {"3", "5"},                            5, ""},
     {"search_fault",            "o 12 0",                     {"12", "0"},                           8, ""},
     {"presses_that_fault",      "o 12 5 10000",               {"12", "5", "-k", "10000"},            10, ""},
+    {"quote_in_a_voltage",      "o 1\"2 5",                   {"1\"2", "5"},                         3, ""},
+    {"backslash_and_control",   "o 1\\2\x1f 5",              {"1\\2\x1f", "5"},                     3, ""},
     {"unknown_circuit",         "x 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
     {"circuit_as_option",       "-s 1,25 5",                  {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
     {"one_voltage",             "o 12",                       {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
@@ -442,6 +453,10 @@ TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
         ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
         EXPECT_EQ(got[u"line"].toInt(), static_cast<int>(index) + 1);
         EXPECT_EQ(got[u"request"].toString(), LineText(c));
+        // Escaped only where JSON wants it: a plain line stands as it is.
+        if (!QString::fromUtf8(c.line).contains(QRegularExpression(QStringLiteral("[\"\\\\\\x00-\\x1f]")))) {
+            EXPECT_TRUE(lines[result - 1].contains("\"request\": \"" + QByteArray(c.line) + '"')) << c.line;
+        }
         EXPECT_EQ(got[u"exitCode"].toInt(), c.exitCode);
         QStringList messages;
         for (const QJsonValue& message : got[u"messages"].toArray())
@@ -720,6 +735,15 @@ TEST_P(SeparatorTest, FollowsTheRegionalSettingsUnlessAnOptionNamesOne)
     ASSERT_EQ(cells.size(), std::size_t{ResultSheet::kRows});
     EXPECT_EQ(cells[1][2].toStdString(), calc.sheet().Text(2, 1));
     EXPECT_EQ(cells[1][2], QString::fromUtf8(std::string("4") + c.separator + "8000"));
+
+    // Aligned by characters, whatever the separator's bytes (read here in
+    // UTF-16 units, which are the characters below U+10000).
+    if (QString::fromUtf8(c.separator).size() == 1) {
+        arguments[1] = QStringLiteral("text");
+        const Finished text = RunProgram(arguments, c.env);
+        EXPECT_EQ(text.exitCode, 0);
+        EXPECT_EQ(ReadAligned(text.out), cells);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SeparatorTest, ::testing::ValuesIn(kSeparatorCases),
@@ -750,6 +774,22 @@ TEST(WithoutDisplay, ACommandLineRunMapsNoWindowLibrary)
     for (const char* library :
          {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libEGL", "libGLX", "libxcb", "libX11"})
         EXPECT_FALSE(run.err.contains(library)) << library;
+}
+
+TEST(WithoutDisplay, AWindowProgramNotInstalledBesideIsSaid)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("bin/Vantimo"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTIMO_PROGRAM), program));
+    const QByteArray path = QFile::encodeName(program);
+    Invocation run;
+    run.env = {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("DISPLAY=:97")};
+    run.program = path.constData();
+    const Finished got = RunInvocation(run);
+    EXPECT_EQ(got.exitCode, 1);
+    EXPECT_EQ(got.err.toStdString(), "Vantimo: okno sa nedá spustiť (" + dir.path().toStdString()
+                                         + "/libexec/vantimo/vantimo-okno): No such file or directory.\n");
 }
 
 // ---- failures that must be said ----------------------------------------------
