@@ -100,7 +100,7 @@ Príklad:
 // otherwise why not.
 std::optional<QString> WriteAll(std::FILE* stream, std::string_view bytes, bool flush = true)
 {
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     if (written && (!flush || std::fflush(stream) == 0))
         return std::nullopt;
     return QString::fromLocal8Bit(std::strerror(errno));
