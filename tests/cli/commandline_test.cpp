@@ -135,6 +135,7 @@ const TableCase kTableCases[] = {
     {"feedback_1_25_to_5",       {"--spatnovazbovy", "1,25", "5"},      kFeedback,  "1,25", "5",   0},
     {"resistive_5_to_5",         {"5", "5"},                            kResistive, "5",    "5",   0},
     {"feedback_5_to_5",          {"-s", "5", "5"},                      kFeedback,  "5",    "5",   0},
+    {"r1_below_ten_ohms",        {"5", "3,3"},                          kResistive, "5",    "3,3", 0},
     {"full_stop_typed",          {"12.5", "3.3"},                       kResistive, "12.5", "3.3", 0},
     {"leading_space_typed",      {" 12", "5"},                          kResistive, " 12",  "5",   0},
     {"two_presses_down",         {"12", "5", "--krok", "2"},            kResistive, "12",   "5",   2},
@@ -143,6 +144,7 @@ const TableCase kTableCases[] = {
     {"negative_after_dashes",    {"--", "-5", "-5"},                    kResistive, "-5",   "-5",  0},
     {"negative_without_dashes",  {"-5", "-5", "-k", "-2"},              kResistive, "-5",   "-5",  -2},
     {"negative_decimal_comma",   {"-s", "-,5", "-,5"},                  kFeedback,  "-,5",  "-,5", 0},
+    {"r1_decade_a_denormal",     {"12", "5", "-k", "-1060"},            kResistive, "12",   "5",   -1060},
     {"r1_below_exact_powers",    {"12", "5", "-k", "-600"},             kResistive, "12",   "5",   -600},
     {"r1_far_below_one_ohm",     {"-s", "5", "5,00005"},                kFeedback,  "5",    "5,00005", 0},
     {"negative_point_anywhere",  {"-s", "-.5", "-.5"},                  kFeedback,  "-.5",  "-.5", 0},
@@ -308,6 +310,9 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
         const int power = shown == 0 ? 0 : static_cast<int>(std::lround(std::log10(shown / pair.r1Entry)));
         EXPECT_EQ(got[u"r1"].toDouble(),
                   shown == 0 ? 0.0 : std::stod(std::to_string(pair.r1Entry) + "e" + std::to_string(power)));
+        // Numbers, not null: 0 is a number too (null would read back as 0).
+        for (const char16_t* number : {u"r1", u"r2", u"uout", u"error"})
+            EXPECT_TRUE(got[QStringView(number)].isDouble()) << QStringView(number).toString().toStdString();
         EXPECT_EQ(got[u"r2"].toInt(), pair.r2);
         EXPECT_EQ(got[u"uout"].toDouble(), pair.uout);
         EXPECT_EQ(got[u"error"].toDouble(), pair.error);
