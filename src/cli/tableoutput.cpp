@@ -159,16 +159,16 @@ double NominalR1(const PairRow& pair)
 {
     if (!(pair.decade > 0) || !std::isfinite(pair.decade))
         return pair.decade == 0 ? 0.0 : NAN;
-    // Powers of ten up to 1e22 are exact doubles, and a product or quotient of
-    // exact operands is rounded once: the nearest double, as the text would read.
-    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // Powers of ten up to 1e22 are exact doubles, and so is each product on
+    // the way to them; a product or quotient of exact operands is rounded
+    // once: the nearest double, as the decimal text would read.
     const int power = DecadePower(pair.decade);
-    if (power >= 0 && power <= 22)
-        return pair.r1Entry * kExact[power];
-    if (power < 0 && power >= -22)
-        return pair.r1Entry / kExact[-power];
+    if (std::abs(power) <= 22) {
+        double scale = 1;
+        for (int step = 0; step < std::abs(power); ++step)
+            scale *= 10;
+        return power >= 0 ? pair.r1Entry * scale : pair.r1Entry / scale;
+    }
     char text[32];
     const int length = std::snprintf(text, sizeof text, "%de%d", pair.r1Entry, power);
     double value = NAN;

@@ -404,7 +404,8 @@ const BatchCase kBatchCases[] = {
     {"search_fault",            "o 12 0",                     {"12", "0"},                           8, ""},
     {"presses_that_fault",      "o 12 5 10000",               {"12", "5", "-k", "10000"},            10, ""},
     {"quote_in_a_voltage",      "o 1\"2 5",                   {"1\"2", "5"},                         3, ""},
-    {"backslash_and_control",   "o 1\\2\x1f 5",              {"1\\2\x1f", "5"},                     3, ""},
+    {"backslash_in_a_voltage",  "o 1\\2 5",                   {"1\\2", "5"},                         3, ""},
+    {"control_in_a_voltage",    "o 12\x1f 5",                 {"12\x1f", "5"},                        3, ""},
     {"unknown_circuit",         "x 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
     {"circuit_as_option",       "-s 1,25 5",                  {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
     {"one_voltage",             "o 12",                       {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
@@ -458,10 +459,21 @@ TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
         ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
         EXPECT_EQ(got[u"line"].toInt(), static_cast<int>(index) + 1);
         EXPECT_EQ(got[u"request"].toString(), LineText(c));
-        // Escaped only where JSON wants it: a plain line stands as it is.
-        if (!QString::fromUtf8(c.line).contains(QRegularExpression(QStringLiteral("[\"\\\\\\x00-\\x1f]")))) {
-            EXPECT_TRUE(lines[result - 1].contains("\"request\": \"" + QByteArray(c.line) + '"')) << c.line;
+        // Escaped where JSON wants it and nowhere else: no control byte in
+        // the line, and the request as the escapes write it.
+        const QByteArray& raw = lines[result - 1];
+        EXPECT_TRUE(std::none_of(raw.begin(), raw.end(),
+                                 [](char b) { return static_cast<unsigned char>(b) < 0x20; }));
+        QByteArray escaped;
+        for (const char b : LineText(c).toUtf8()) {
+            if (b == '"' || b == '\\')
+                escaped += '\\';
+            if (static_cast<unsigned char>(b) < 0x20)
+                escaped += QStringLiteral("\\u%1").arg(static_cast<int>(b), 4, 16, QChar(u'0')).toLatin1();
+            else
+                escaped += b;
         }
+        EXPECT_TRUE(raw.contains("\"request\": \"" + escaped + '"')) << raw.left(80).toStdString();
         EXPECT_EQ(got[u"exitCode"].toInt(), c.exitCode);
         QStringList messages;
         for (const QJsonValue& message : got[u"messages"].toArray())
