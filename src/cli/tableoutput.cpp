@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,11 +170,11 @@ double NominalR1(const PairRow& pair)
             scale *= 10;
         return power >= 0 ? pair.r1Entry * scale : pair.r1Entry / scale;
     }
+    // The decimal read back, correctly rounded (no decimal point: the C
+    // locale's sign cannot matter).
     char text[32];
-    const int length = std::snprintf(text, sizeof text, "%de%d", pair.r1Entry, power);
-    double value = NAN;
-    std::from_chars(text, text + length, value);
-    return value;
+    std::snprintf(text, sizeof text, "%de%d", pair.r1Entry, power);
+    return std::strtod(text, nullptr);
 }
 
 // The shift of the table on the sheet. A press fills at RatioShift; the
