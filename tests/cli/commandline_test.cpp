@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -564,6 +565,29 @@ TEST(Batch, CsvPutsTheRequestsColumnsBeforeTheCells)
         }
     }
     EXPECT_EQ(at, rows.size());
+}
+
+// A script that writes a request into a pipe and waits for its answer before
+// the next one must get it then, not when the pipe closes.
+TEST(Batch, AnswersEachLineOfAPipeAtOnce)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VANTIMO_PROGRAM),
+                  {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("-d"), QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    for (const char* line : {"o 12 5\n", "x\n"}) {
+        process.write(line);
+        QByteArray answer;
+        while (!answer.endsWith('\n') && process.waitForReadyRead(10000))
+            answer += process.readAllStandardOutput();
+        EXPECT_TRUE(answer.startsWith("{\"line\": ") && answer.endsWith("}\n")) << line;
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 12);
 }
 
 TEST(Batch, EndsWithZeroWhenEveryRequestGaveATable)
