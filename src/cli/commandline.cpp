@@ -65,8 +65,9 @@ Chyby idú na štandardný chybový výstup v znení okna; štandardný výstup 
 ostane prázdny. Chyba pri stlačení (--krok) sa vypíše s číslom stlačenia a
 ďalšie stlačenia idú ďalej ako v okne; tabuľka sa vypíše, ak posledné
 stlačenie skončilo bez chyby, a návratový kód je potom 0, inak kód chyby
-posledného stlačenia. Po chybe vo výpočte (v hľadaní pomeru) okno stláčať
-nedovolí, tak sa ani stlačenia nevykonajú.
+posledného stlačenia. Po chybe v prvom prechode hľadania pomeru okno stláčať
+nedovolí, tak sa ani stlačenia nevykonajú; po chybe v neskoršom prechode idú
+stlačenia ďalej ako po chybe stlačenia.
 
 Dávka: každá požiadavka dá jeden výsledok pod svojím riadkom (text), riadky
 tabuľky so stĺpcami požiadavky pred bunkami (csv) alebo jeden objekt JSON na
@@ -175,10 +176,11 @@ struct Answer {
     int ExitCode() const { return table ? kExitTable : said.back().code; }
 };
 
-// The request and then its presses, as the window runs them: a request that
-// is refused or ends in a fault leaves no table and no stepping buttons; a
-// press that faults leaves the buttons, and the next press goes on from the
-// shift it reached.
+// The request and then its presses, as the window runs them: a refused
+// request leaves no table and no stepping buttons, and so does one whose
+// first pass faults; a fault in a later pass leaves the buttons that the
+// passes before it enabled, and the presses go on from the shift it reached,
+// as they do after a press that faults.
 Answer Run(Calculation& calc, const Request& request)
 {
     Answer answer;
@@ -186,14 +188,15 @@ Answer Run(Calculation& calc, const Request& request)
                                          request.resistive);
     if (outcome.fault) {
         answer.said.push_back({FaultCode(*outcome.fault), ErrorBoxText(FaultText(*outcome.fault))});
-        return answer;
+        if (!outcome.enableStepping || request.steps == 0)
+            return answer;
     }
     if (outcome.message) {
         answer.said.push_back(MessageSaid(*outcome.message));
         return answer;
     }
     std::vector<FaultRun> runs;
-    answer.table = true;
+    answer.table = !outcome.fault;
     for (int press = 1; press <= std::abs(request.steps); ++press) {
         const Outcome stepped = calc.StepRatio(request.steps < 0 ? -1 : +1);
         answer.table = !stepped.fault;

@@ -154,6 +154,9 @@ const TableCase kTableCases[] = {
     {"feedback_return",          {"-s", "5", "12"},                     kFeedback,  "5",    "12",  0},
     // The decade runs out to zero on the way, and every press still fills a table.
     {"presses_at_the_limit",     {"12", "5", "-k", "-10000"},           kResistive, "12",   "5",   -10000},
+    // The 912th pass overflows; the passes before it enabled the stepping
+    // buttons, so the presses go on and fill tables, the fault said first.
+    {"presses_after_a_later_pass_faults", {"-s", "-k", "-2", "0", "5"}, kFeedback,  "0",    "5",   -2},
 };
 // clang-format on
 
@@ -165,7 +168,10 @@ protected:
         const TableCase& c = GetParam();
         calc.LoadE24();
         calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
-        ASSERT_FALSE(calc.Compute(c.uin, c.uout, c.resistive).message);
+        const Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
+        ASSERT_FALSE(outcome.message);
+        if (outcome.fault)
+            expectedErr = (ErrorBoxText(FaultText(*outcome.fault)) + u'\n').toUtf8();
         for (int step = 0; step < std::abs(c.steps); ++step)
             ASSERT_FALSE(calc.StepRatio(c.steps < 0 ? -1 : 1).fault);
         for (int row = 0; row < ResultSheet::kRows; ++row) {
@@ -187,6 +193,7 @@ protected:
 
     Calculation calc;
     Cells expected;
+    QByteArray expectedErr;  // a fault of the search, with the presses going on
 };
 
 // Columns start where the header's texts start; every row keeps to them.
@@ -251,7 +258,7 @@ TEST_P(TableTest, TextHoldsTheGridsCellsInAlignedColumns)
 {
     const Finished run = RunWith("text");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, QByteArray());
+    EXPECT_EQ(run.err, expectedErr);
     EXPECT_EQ(ReadAligned(run.out), expected);
 }
 
@@ -259,7 +266,7 @@ TEST_P(TableTest, CsvHoldsTheGridsCells)
 {
     const Finished run = RunWith("csv");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, QByteArray());
+    EXPECT_EQ(run.err, expectedErr);
     EXPECT_EQ(ReadCsv(run.out), expected);
 }
 
@@ -267,7 +274,7 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
 {
     const Finished run = RunWith("json");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, QByteArray());
+    EXPECT_EQ(run.err, expectedErr);
     QJsonParseError error;
     const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
@@ -352,12 +359,12 @@ const FailureCase kFailureCases[] = {
     {"feedback_zero_reference",   {"-s", "0", "5"},                 10, {}, Fault::Overflow},
     // The presses go on after the first that faults; the last one faulted too.
     {"fault_while_stepping",      {"12", "5", "--krok", "10000"},   10, {}, Fault::Overflow, " (stlačenia 909 až 10000)"},
-    // After a fault in the search the window has no stepping buttons.
     // Voltages keep their order, a negative one first too.
     {"negative_input_before_output", {"-5", "12"},                  5,  Message::ResistiveRelation, {}},
     // A lone minus is a voltage, in its place among the voltages.
     {"dash_as_output_voltage",    {"12", "-"},                      4,  Message::OutputVoltage,     {}},
-    {"fault_in_search_no_presses", {"-s", "-k", "-2", "0", "5"},    10, {}, Fault::Overflow},
+    // A fault in the first pass leaves the window without stepping buttons.
+    {"fault_in_first_pass_no_presses", {"-k", "2", "12", "0"},      8,  {}, Fault::DivisionByZero},
 };
 // clang-format on
 
@@ -728,7 +735,6 @@ TEST(CommandLine, ManualPagesAndReadmeListWhatHelpLists)
         }
         EXPECT_EQ(CodesIn(manual, "^\\.TP\n\\.B (\\d+)$"), helpCodes);
     }
-}
 }
 
 TEST(CommandLine, VersionNamesTheProgram)
