@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -52,7 +53,7 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
                            const char* const* glyph)
 {
     auto* button = NewButton(parent, name, {312, top, 73, 25}, caption);
-    button->setIcon(QIcon(PixmapFromXpm(glyph)));  // Qt greys it while the button is disabled
+    button->setIcon(QIcon(QPixmap(glyph)));  // Qt greys it while the button is disabled
     button->setIconSize({10, 15});
     button->setEnabled(false);
     return button;
@@ -61,8 +62,8 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addPixmap(PixmapFromXpm(vantimo_32));
-    icon.addPixmap(PixmapFromXpm(vantimo_16));
+    icon.addPixmap(QPixmap(vantimo_32));
+    icon.addPixmap(QPixmap(vantimo_16));
     return icon;
 }
 
@@ -214,5 +215,21 @@ void TForm1::Apply(const Outcome& outcome)
 }
 
 QLineEdit* TForm1::FieldFor(Field field) const { return field == Field::Uin ? eUin : eUout; }
+
+void FitFontToCaptions(TForm1& mainWindow)
+{
+    QFont font = QApplication::font();  // as SetUpApplication set it
+    if (IsLayoutFamily(font))
+        return;
+    // A substitute is mostly wider: the " :" of the voltage labels would hide
+    // under the fields and the radio buttons' captions lose their ends.
+    const TForm2& about = mainWindow.AboutDialog();
+    for (double points = kLayoutPoints; points > kSmallestPoints; points -= kSubstituteSizeStep) {
+        font.setPointSizeF(points);
+        if (mainWindow.CaptionsFit(font) && about.CaptionsFit(font))
+            break;
+    }
+    QApplication::setFont(font);
+}
 
 }  // namespace vantimo

@@ -79,4 +79,10 @@ private:
     TForm2* about_ = nullptr;
 };
 
+// With a substitute family, sets the largest size up to 8 points at which
+// every caption of both windows fits in its control, and builds the About
+// dialog to measure it; with a layout family it changes nothing. Run once the
+// main window exists.
+void FitFontToCaptions(TForm1& mainWindow);
+
 }  // namespace vantimo

@@ -1,5 +1,7 @@
-// What the whole program shares: its title, its font and the decimal
-// separator of the system's regional settings.
+// What both windows and the main block share: the program's title, the font
+// the windows are laid out for, the sizes a substitute family may take, and
+// the application's set-up. Fitting a substitute to the captions is the main
+// window's (FitFontToCaptions in Unit1.h), which holds both windows.
 #pragma once
 
 #include <QString>
@@ -11,8 +13,6 @@ class QFont;
 
 namespace vantimo {
 
-class TForm1;
-
 // The title names the program and is the caption of every box.
 QString ApplicationTitle();
 
@@ -23,14 +23,12 @@ QFont FormFont();
 // True when fontconfig gave one of those two families, not a substitute.
 bool IsLayoutFamily(const QFont& font);
 
-// Without either family, the sizes tried go down from 8 points in this step.
+// The size the fixed places are drawn for. Without either family, the sizes
+// tried go down from it in steps, to the smallest that is still readable,
+// which is taken even if a caption still does not fit.
+constexpr double kLayoutPoints = 8;
 constexpr double kSubstituteSizeStep = 0.25;
-
-// With a substitute family, sets the largest size up to 8 points at which
-// every caption of both windows fits in its control, and builds the About
-// dialog to measure it; with a layout family it changes nothing. Run once the
-// main window exists.
-void FitFontToCaptions(TForm1& mainWindow);
+constexpr double kSmallestPoints = 5;
 
 // Run by the main block before it creates the windows, and by the tests, so
 // that both see the same program.

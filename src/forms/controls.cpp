@@ -1,9 +1,5 @@
 #include "forms/controls.h"
 
-#include <array>
-#include <cstdio>
-#include <cstring>
-
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
@@ -35,75 +31,6 @@ void Bevel::paintEvent(QPaintEvent*)
     FillOutline(painter, edge.translated(1, 1), palette().color(QPalette::Light));
 }
 
-namespace {
-
-constexpr QRgb kUnreadColour = 1;  // not a premultiplied colour: its alpha is 0
-
-// "None" or "#RRGGBB" after " c ", else kUnreadColour.
-QRgb PlainXpmColour(const char* entry)
-{
-    if (std::strncmp(entry, " c ", 3) != 0)
-        return kUnreadColour;
-    const char* value = entry + 3;
-    if (std::strcmp(value, "None") == 0)
-        return 0;
-    if (value[0] != '#' || std::strlen(value) != 7)
-        return kUnreadColour;
-    QRgb rgb = 0;
-    for (const char* digit = value + 1; *digit; ++digit) {
-        const char c = *digit;
-        const int nibble = c >= '0' && c <= '9'   ? c - '0'
-                           : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                           : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                  : -1;
-        if (nibble < 0)
-            return kUnreadColour;
-        rgb = rgb << 4 | static_cast<QRgb>(nibble);
-    }
-    return 0xff000000u | rgb;
-}
-
-// Null unless the XPM has the plain form.
-QImage ReadPlainXpm(const char* const* xpm)
-{
-    int width = 0, height = 0, colours = 0, perPixel = 0;
-    char rest = 0;
-    if (std::sscanf(xpm[0], "%d %d %d %d %c", &width, &height, &colours, &perPixel, &rest) != 4
-        || perPixel != 1 || width <= 0 || height <= 0 || colours <= 0 || colours > 256)
-        return {};
-    std::array<QRgb, 256> table;
-    table.fill(kUnreadColour);
-    for (int i = 1; i <= colours; ++i) {
-        const QRgb colour = PlainXpmColour(xpm[i] + 1);
-        if (colour == kUnreadColour)
-            return {};
-        table[static_cast<unsigned char>(xpm[i][0])] = colour;
-    }
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        const char* row = xpm[1 + colours + y];
-        if (std::strlen(row) != static_cast<std::size_t>(width))
-            return {};
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            pixels[x] = table[static_cast<unsigned char>(row[x])];
-            if (pixels[x] == kUnreadColour)
-                return {};
-        }
-    }
-    return image;
-}
-
-}  // namespace
-
-QImage ImageFromXpm(const char* const* xpm)
-{
-    QImage image = ReadPlainXpm(xpm);
-    return image.isNull() ? QImage(xpm).convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
-}
-
-QPixmap PixmapFromXpm(const char* const* xpm) { return QPixmap::fromImage(ImageFromXpm(xpm)); }
-
 Drawing::Drawing(const char* const* xpm, QWidget* parent) : QLabel(parent), xpm_(xpm)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -112,7 +39,7 @@ Drawing::Drawing(const char* const* xpm, QWidget* parent) : QLabel(parent), xpm_
 void Drawing::showEvent(QShowEvent* event)
 {
     if (pixmap().isNull())
-        setPixmap(PixmapFromXpm(xpm_));
+        setPixmap(QPixmap(xpm_));
     QLabel::showEvent(event);
 }
 

@@ -4,7 +4,6 @@
 // text when a handler focuses them, buttons that Enter presses).
 #pragma once
 
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -35,13 +34,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
-
-// The picture of an XPM compiled into the program, premultiplied. The plain
-// form of the pictures here (one character a pixel, "None" or "#RRGGBB") is
-// read directly, in a fraction of the time Qt's XPM reader takes; any other
-// goes to that reader.
-QImage ImageFromXpm(const char* const* xpm);
-QPixmap PixmapFromXpm(const char* const* xpm);
 
 // A circuit drawing, unscaled at the top-left corner (the blank right-most
 // bitmap columns fall outside the control), white drawn transparent. It is

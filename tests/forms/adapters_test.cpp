@@ -1,6 +1,7 @@
 // What the program adds to Qt's own widget behaviour: the selection when a
 // field gets the focus, Enter and Esc, the line breaks of the messages, and
 // the pictures read from the XPMs compiled in.
+#include <cstdio>
 #include <functional>
 
 #include <QApplication>
@@ -174,47 +175,34 @@ TEST(ErrorBoxText, AppendsAFullStopAfterALastCharacterThatSortsAfterIt)
 
 // ---- pictures from the compiled XPMs -------------------------------------
 
-// Other forms: the first two go to Qt's reader, the third is read directly.
-// clang-format off
-const char* const kTwoCharactersAPixel[] = {"2 1 2 2", ".. c None", "## c #102030", "..##"};
-const char* const kNamedColour[]         = {"2 1 2 1", ". c None", "# c red", ".#"};
-const char* const kLowerCaseHex[]        = {"2 1 2 1", ". c None", "# c #a0b0c0", "#."};
-// clang-format on
-
 struct XpmCase {
     const char* name;
     const char* const* xpm;
 };
-void PrintTo(const XpmCase& c, std::ostream* out) { *out << c.name; }
 
-// clang-format off
-const XpmCase kXpmCases[] = {
-    {"arrow_down",              arrow_down},
-    {"arrow_up",                arrow_up},
-    {"feedback_divider",        feedback_divider},
-    {"resistive_divider",       resistive_divider},
-    {"icon_16",                 vantimo_16},
-    {"icon_32",                 vantimo_32},
-    {"two_characters_a_pixel",  kTwoCharactersAPixel},
-    {"named_colour",            kNamedColour},
-    {"lower_case_hex",          kLowerCaseHex},
-};
-// clang-format on
-
-class XpmTest : public ::testing::TestWithParam<XpmCase> {};
-
-TEST_P(XpmTest, GivesQtsPictureToThePixel)
+// Qt reads them, at the size their first line gives; a drawing edited into a
+// form Qt does not read would show nothing.
+TEST(XpmTest, QtReadsEveryPictureCompiledIn)
 {
-    const QImage qt = QImage(GetParam().xpm).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ASSERT_FALSE(qt.isNull());
-    const QImage read = ImageFromXpm(GetParam().xpm);
-    EXPECT_EQ(read.format(), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(read, qt);
-    EXPECT_EQ(PixmapFromXpm(GetParam().xpm).toImage(), QPixmap::fromImage(qt).toImage());
+    // clang-format off
+    const XpmCase cases[] = {
+        {"arrow_down",        arrow_down},
+        {"arrow_up",          arrow_up},
+        {"feedback_divider",  feedback_divider},
+        {"resistive_divider", resistive_divider},
+        {"icon_16",           vantimo_16},
+        {"icon_32",           vantimo_32},
+    };
+    // clang-format on
+    for (const XpmCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPixmap pixmap(c.xpm);
+        ASSERT_FALSE(pixmap.isNull());
+        int width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(c.xpm[0], "%d %d", &width, &height), 2);
+        EXPECT_EQ(pixmap.size(), QSize(width, height));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Pictures, XpmTest, ::testing::ValuesIn(kXpmCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantimo::test

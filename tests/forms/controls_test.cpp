@@ -151,21 +151,25 @@ TEST_F(ControlsTest, TheGridsFixedRowTakesNoClicksAndItsCellsNoEditing)
     // Neither a click on the fixed row nor a drag along it, where a column's
     // edge would be, selects a row or moves a column.
     const QRect fixed = grid->FixedCellRect(2);
-    QTest::mouseClick(grid, Qt::LeftButton, {}, fixed.center());
-    QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(fixed.right() + 1, fixed.center().y()));
-    QTest::mouseMove(grid, QPoint(fixed.right() + 30, fixed.center().y()));
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(fixed.right() + 30, fixed.center().y()));
+    auto* header = grid->findChild<QAbstractScrollArea*>(QStringLiteral("fixedRow"));
+    ASSERT_TRUE(header);
+    QWidget* row = header->viewport();
+    const QRect cell = fixed.translated(-header->pos());  // in the fixed row's viewport
+    QTest::mouseClick(row, Qt::LeftButton, {}, cell.center());
+    QTest::mousePress(row, Qt::LeftButton, {}, QPoint(cell.right() + 1, cell.center().y()));
+    QTest::mouseMove(row, QPoint(cell.right() + 30, cell.center().y()));
+    QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(cell.right() + 30, cell.center().y()));
     EXPECT_EQ(grid->SelectedRow(), 5);
     EXPECT_EQ(grid->FixedCellRect(2), fixed);
     EXPECT_EQ(grid->CellRect(2, 5).width(), 64);
     // A cell offers no text to edit: a double click, F2 or typing opens no
     // editor and changes no text.
-    const QStringList row = Row(5);
+    const QStringList texts = Row(5);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, 5).center());
     QTest::keyClick(grid, Qt::Key_F2);
     QTest::keyClicks(grid, QStringLiteral("7"));
     EXPECT_EQ(grid->findChild<QLineEdit*>(), nullptr);
-    EXPECT_EQ(Row(5), row);
+    EXPECT_EQ(Row(5), texts);
 }
 
 int Distance(QColor a, QColor b)

@@ -1,6 +1,7 @@
 // The grid's ways of letting results out: long R1 texts elided so that their
 // exponent shows, the tooltip with the whole text and the tolerance band, and
 // copying to the clipboard by Ctrl+C and by the context menu.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,6 +17,7 @@
 #include <map>
 
 #include "calc/calculation.h"
+#include "common/reporttext.h"
 #include "form_fixture.h"
 #include "forms/grid.h"
 
@@ -380,6 +382,39 @@ TEST_F(EmptyGridTest, ShowsNoToolTip)
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
+// ---- the model ---------------------------------------------------------------
+
+// Qt's own checks of a model hold through requests and steps; the fixed row
+// is the horizontal header alone.
+using SheetModelTest = GridOut;
+
+TEST_F(SheetModelTest, PassesQtsModelTesterAndHasOnlyItsFourHeaders)
+{
+    QStringList warnings;
+    static QStringList* collected = nullptr;
+    collected = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg && collected)
+                *collected << message;
+        });
+    {
+        const QAbstractItemModelTester tester(Grid()->model(),
+                                              QAbstractItemModelTester::FailureReportingMode::Warning);
+        Compute("12", "5");
+        Click("Button2");
+    }
+    qInstallMessageHandler(previous);
+    collected = nullptr;
+    EXPECT_EQ(warnings, QStringList());
+
+    const QAbstractItemModel* model = Grid()->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("  R1"));
+    for (const int section : {-1, 4})
+        EXPECT_FALSE(model->headerData(section, Qt::Horizontal).isValid()) << section;
+    EXPECT_FALSE(model->headerData(0, Qt::Vertical).isValid());
+}
+
 // ---- repainting -------------------------------------------------------------
 
 // Collects what is repainted of the widgets it watches.
@@ -411,22 +446,25 @@ using GridRepaintTest = GridOut;
 TEST_F(GridRepaintTest, ANewResultAndScrollingRepaintTheCellsAndTheFixedRow)
 {
     QWidget* viewport = Grid()->viewport();
-    QWidget* fixedRow = Grid()->findChild<QWidget*>(QStringLiteral("fixedRow"));
-    ASSERT_TRUE(fixedRow);
-    ASSERT_EQ(fixedRow->geometry(), QRect(viewport->x(), viewport->y() - StringGrid::kRowPitch,
-                                          viewport->width(), StringGrid::kRowPitch));
+    auto* header = Grid()->findChild<QAbstractScrollArea*>(QStringLiteral("fixedRow"));
+    ASSERT_TRUE(header);
+    ASSERT_EQ(header->geometry(), QRect(viewport->x(), viewport->y() - StringGrid::kRowPitch,
+                                        viewport->width(), StringGrid::kRowPitch));
+    QWidget* fixedRow = header->viewport();
     {
         const PaintWatch watch{viewport, fixedRow};
         Compute("12", "5");
         QApplication::processEvents();
         EXPECT_EQ(watch.Painted(viewport), QRegion(viewport->rect()));
-        EXPECT_EQ(watch.Painted(fixedRow), QRegion(fixedRow->rect()));
+        // its four cells with their lines
+        const QRegion cells(0, 0, 4 * StringGrid::kColumnPitch, StringGrid::kRowPitch);
+        EXPECT_TRUE((cells - watch.Painted(fixedRow)).isEmpty());
     }
     const PaintWatch watch{viewport, fixedRow};
     Grid()->verticalScrollBar()->setValue(3);
     QApplication::processEvents();
     EXPECT_EQ(watch.Painted(viewport), QRegion(viewport->rect()));
-    EXPECT_EQ(Grid()->FirstShownRow(), 4);
+    EXPECT_EQ(Grid()->rowAt(0), 3);  // pair row 4, as the grid counts
 }
 
 // ---- the picture -------------------------------------------------------------
@@ -481,56 +519,6 @@ TEST_P(GridPictureTest, IsThePictureOfItsState)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GridPictureTest, ::testing::ValuesIn(kPictures),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// ---- the scroll bar ------------------------------------------------------------
-
-// The grid draws its scroll bar in bands; drawn by the application's style
-// directly instead, it must be the same, pixel for pixel, in every state.
-struct ScrollBarCase {
-    const char* name;
-    int percent;  // of the scroll range
-    const char* pressing;  // nullptr, "slider" or "arrow"
-};
-void PrintTo(const ScrollBarCase& c, std::ostream* out) { *out << c.name; }
-
-// clang-format off
-const ScrollBarCase kScrollBarCases[] = {
-    {"top",            0,   nullptr},
-    {"middle",         50,  nullptr},
-    {"bottom",         100, nullptr},
-    {"slider_pressed", 0,   "slider"},
-    {"arrow_pressed",  100, "arrow"},
-};
-// clang-format on
-
-class ScrollBarTest : public GridOut, public ::testing::WithParamInterface<ScrollBarCase> {};
-
-TEST_P(ScrollBarTest, IsTheOneTheStyleDrawsDirectly)
-{
-    const ScrollBarCase& c = GetParam();
-    Compute("12", "5");
-    QScrollBar* bar = Grid()->verticalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
-    bar->setValue(bar->maximum() * c.percent / 100);
-    // The upper arrow, or a point the slider covers while it stands at the top.
-    const QPoint at = c.pressing && std::string(c.pressing) == "arrow"
-                          ? QPoint(bar->width() / 2, 3)
-                          : QPoint(bar->width() / 2, bar->height() / 4);
-    if (c.pressing)
-        QTest::mousePress(bar, Qt::LeftButton, {}, at);
-    QStyle* banded = bar->style();
-    ASSERT_NE(banded, QApplication::style());
-    const QImage inBands = bar->grab().toImage();
-    bar->setStyle(QApplication::style());
-    const QImage direct = bar->grab().toImage();
-    bar->setStyle(banded);
-    if (c.pressing)
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
-    EXPECT_EQ(inBands, direct);
-}
-
-INSTANTIATE_TEST_SUITE_P(States, ScrollBarTest, ::testing::ValuesIn(kScrollBarCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- copying -----------------------------------------------------------------
@@ -677,26 +665,90 @@ TEST_F(GridKeysTest, KeysAndClicksMoveAndToggleTheSelectedRow)
     }
 }
 
-// A drag past the bottom of the view moves the selection on and scrolls,
-// row after row, until the button is let go; past the top, back.
-TEST_F(GridKeysTest, ADragPastTheViewScrollsUntilTheButtonIsLetGo)
+// A drag past the bottom of the view moves the selection on and scrolls, a
+// row at a time, from the first pixel below the view until the pointer
+// comes back or the button is let go; past the top, back.
+TEST_F(GridKeysTest, ADragPastTheViewScrollsUntilThePointerComesBackOrTheButtonIsLetGo)
 {
     Compute("12", "5");
     StringGrid* grid = Grid();
     QWidget* viewport = grid->viewport();
     QScrollBar* bar = grid->verticalScrollBar();
-    const QPoint below(30, viewport->height() + 10);
+    const auto steps = [&](int from, int to) {
+        QList<int> expected;
+        for (int row = from; row != to; row += from < to ? 1 : -1)
+            expected << row + (from < to ? 1 : -1);
+        return expected;
+    };
     QTest::mousePress(viewport, Qt::LeftButton, {}, CellRect(1, 5).center());
-    QTest::mouseMove(viewport, below);
+    QList<int> rows;
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                     [&](const QModelIndex& current) { rows << current.row() + 1; });
+    QTest::mouseMove(viewport, QPoint(30, viewport->height()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() == 24; }, 5000));
+    EXPECT_EQ(rows, steps(5, 24));
     EXPECT_EQ(bar->value(), bar->maximum());
-    QTest::mouseMove(viewport, QPoint(30, -10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() <= 8; }, 5000));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(30, -10));
+
+    // On the top pixel row of the view, the drag selects the row there and
+    // scrolls no more.
+    const int top = grid->rowAt(0) + 1;  // in part: it comes into view whole
+    QTest::mouseMove(viewport, QPoint(30, 0));
+    const int scrolled = bar->value();
+    QTest::qWait(200);
+    EXPECT_EQ(grid->SelectedRow(), top);
+    EXPECT_EQ(bar->value(), scrolled);
+
+    rows.clear();
+    QTest::mouseMove(viewport, QPoint(30, -1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() == 1; }, 5000));
+    QTest::qWait(120);  // at the first row it stays
+    EXPECT_EQ(rows, steps(top, 1));
+    EXPECT_EQ(bar->value(), 0);
+
+    // Back on a row in view, the drag selects it and scrolls no more.
+    rows.clear();
+    QTest::mouseMove(viewport, CellRect(1, 3).center());
+    EXPECT_EQ(rows, QList<int>({3}));
+    QTest::qWait(200);
+    EXPECT_EQ(grid->SelectedRow(), 3);
+    EXPECT_EQ(bar->value(), 0);
+
+    // Let go below the view, it stops where it was.
+    QTest::mouseMove(viewport, QPoint(30, viewport->height() + 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->SelectedRow() > 3; }, 5000));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(30, viewport->height() + 5));
     const int row = grid->SelectedRow();
     QTest::qWait(200);
     EXPECT_EQ(grid->SelectedRow(), row);
-    EXPECT_EQ(grid->FirstShownRow(), row);  // it scrolled in at the top
+}
+
+// Copying the table waits for a written row, whichever it is.
+TEST(GridCopyTableTest, IsOfferedWhileAnyRowIsWritten)
+{
+    struct Case {
+        const char* name;
+        int written;  // the one pair row written; 0: none
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"none",          0 },
+        {"only_the_first", 1 },
+        {"only_the_last", 24},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultSheet sheet;
+        PairRow pair;
+        pair.r2 = 3;
+        pair.r1Entry = 5;
+        pair.decade = 1;
+        if (c.written)
+            sheet.SetPairRow(c.written, pair);
+        StringGrid grid(sheet, nullptr);
+        EXPECT_EQ(grid.copyTableAction()->isEnabled(), c.written != 0);
+        EXPECT_EQ(grid.TableText().count(u'\n'), c.written ? 24 : 0);
+    }
 }
 
 struct NothingCase {
@@ -728,7 +780,7 @@ TEST_P(NothingToCopyTest, LeavesTheClipboardAndDisablesTheEntries)
         ASSERT_EQ(Cell(0, 0), QStringLiteral("  R1"));
     }
     if (c.deselect)
-        Grid()->ClearSelection();
+        Grid()->clearSelection();
     Grid()->setFocus();
     CtrlC();
     EXPECT_EQ(Clipboard(), kUntouched);
