@@ -1,11 +1,11 @@
-// The main block: the command line when there are arguments, otherwise the
-// application, its two windows and the message loop.
+// The window program's main block: the application, its two windows and the
+// message loop. "Vantimo" (src/cli/main.cpp) starts it when it is given no
+// arguments and a display is named.
 #include <thread>
 
 #include <QApplication>
 #include <QDBusConnection>
 
-#include "cli/commandline.h"
 #include "forms/Unit1.h"
 #include "forms/application.h"
 
@@ -19,13 +19,9 @@ vantimo::TForm1* Form1 = nullptr;
 
 int main(int argc, char* argv[])
 {
-    // Before any GUI object: the command line needs no display at all.
-    if (argc > 1)
-        return vantimo::RunCommandLine(argc, argv);
-    if (!vantimo::CanOpenWindow())
-        return vantimo::ReportNoDisplay();  // Qt would abort
-
+    vantimo::WindowStartGuard guard;  // a display that cannot be opened: one line, exit code 1
     QApplication app(argc, argv);
+    guard.Started();
     // On X11 and Wayland, Qt's accessibility bridge connects to the session
     // bus when the first caption is set, and waits for it: milliseconds, more
     // where there is no bus and the autolaunch fails. Connected on a thread

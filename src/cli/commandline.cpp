@@ -1,11 +1,22 @@
 #include "cli/commandline.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "calc/calculation.h"
@@ -19,6 +30,7 @@ namespace {
 constexpr int kMaxSteps = 10000;
 
 const char kHelp[] = R"(Použitie: Vantimo [VOĽBY] [--] UIN UOUT
+          Vantimo [-f F] [-o C] --davka SÚBOR
           Vantimo          (bez argumentov otvorí okno)
 
 Vypočíta tú istú tabuľku 24 dvojíc odporov z radu E24, ktorú okno ukáže po
@@ -36,6 +48,10 @@ Voľby:
   -f, --format F        text (predvolený: zarovnané stĺpce), csv alebo json
   -o, --oddelovac C     desatinný oddeľovač výstupu, jeden znak; bez voľby
                         podľa miestnych nastavení, ako v okne
+  -d, --davka SÚBOR     požiadavky zo súboru (- je štandardný vstup), jedna
+                        na riadok: OBVOD UIN UOUT [N], polia oddelené medzerou
+                        alebo tabulátorom; OBVOD je o (odporový) alebo
+                        s (spätnoväzbový), N počet stlačení ako pri --krok
   -h, --help            tento návod
   -v, --version         verzia programu
   --                    koniec volieb: všetko ďalej sú napätia
@@ -46,11 +62,21 @@ Záporné napätie: napätie, ktoré začína „-“ a za ním číslicou, bodk
   Vantimo -- -5 -5
 
 Chyby idú na štandardný chybový výstup v znení okna; štandardný výstup vtedy
-ostane prázdny.
+ostane prázdny. Chyba pri stlačení (--krok) sa vypíše s číslom stlačenia a
+ďalšie stlačenia idú ďalej ako v okne; tabuľka sa vypíše, ak posledné
+stlačenie skončilo bez chyby, a návratový kód je potom 0, inak kód chyby
+posledného stlačenia. Po chybe vo výpočte (v hľadaní pomeru) okno stláčať
+nedovolí, tak sa ani stlačenia nevykonajú.
+
+Dávka: každá požiadavka dá jeden výsledok pod svojím riadkom (text), riadky
+tabuľky so stĺpcami požiadavky pred bunkami (csv) alebo jeden objekt JSON na
+riadok (json). Odmietnutý riadok dostane svoju správu vo svojom výsledku a
+ďalšie riadky idú ďalej; prázdne riadky sa preskočia.
 
 Návratové kódy:
-   0  tabuľka je vypísaná (alebo návod, verzia)
-   1  bez argumentov: nie je grafický displej, na ktorom by sa otvorilo okno
+   0  tabuľka je vypísaná (alebo návod, verzia; pri dávke každá tabuľka)
+   1  bez argumentov: nie je grafický displej, na ktorom by sa otvorilo okno,
+      alebo sa nedá otvoriť
    2  nesprávny príkazový riadok
    3  nesprávna hodnota vstupného napätia
    4  nesprávna hodnota výstupného napätia
@@ -61,23 +87,37 @@ Návratové kódy:
    9  Invalid floating point operation.
   10  Floating point overflow.
   11  výstup sa nedá zapísať
+  12  dávka: niektorá požiadavka nedala tabuľku
+  13  vstup dávky sa nedá čítať
 
 Príklad:
   Vantimo 12 5
   Vantimo --spatnovazbovy --format csv 1,25 5
+  printf 'o 12 5\ns 1,25 5 -2\n' | Vantimo --format json --davka -
 )";
 
-bool WriteAll(std::FILE* stream, const QByteArray& bytes)
+// Nothing when the bytes are written (and flushed, unless told not to),
+// otherwise why not.
+std::optional<QString> WriteAll(std::FILE* stream, std::string_view bytes, bool flush = true)
 {
-    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream)
-                         == static_cast<std::size_t>(bytes.size());
-    return std::fflush(stream) == 0 && written;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    if (written && (!flush || std::fflush(stream) == 0))
+        return std::nullopt;
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 int Report(const QString& text, int code)
 {
-    WriteAll(stderr, (text + u'\n').toUtf8());
+    WriteAll(stderr, (text + u'\n').toStdString());
     return code;
+}
+
+// Standard output, or the reason it failed on standard error.
+std::optional<int> WriteOut(std::string_view bytes, bool flush = true)
+{
+    if (const std::optional<QString> why = WriteAll(stdout, bytes, flush))
+        return Report(QStringLiteral("Vantimo: výstup sa nedá zapísať: %1.").arg(*why), kExitOutputFailed);
+    return std::nullopt;
 }
 
 int UsageError(const QString& what)
@@ -85,7 +125,13 @@ int UsageError(const QString& what)
     return Report(QStringLiteral("Vantimo: %1 Návod ukáže Vantimo --help.").arg(what), kExitUsage);
 }
 
-int ReportMessage(Message message)
+// What a run writes to standard error, with the exit code it ends with.
+struct Said {
+    int code;
+    QString text;
+};
+
+Said MessageSaid(Message message)
 {
     int code = kExitInputVoltage;
     switch (message) {
@@ -95,28 +141,80 @@ int ReportMessage(Message message)
     case Message::FeedbackRelation: code = kExitFeedbackRelation; break;
     case Message::NoSuitableRatio: code = kExitNoSuitableRatio; break;
     }
-    return Report(MessageBoxText(MessageText(message)), code);
+    return {code, MessageBoxText(MessageText(message))};
 }
 
-int ReportFault(Fault fault)
+int FaultCode(Fault fault)
 {
-    int code = kExitOverflow;
     switch (fault) {
-    case Fault::DivisionByZero: code = kExitDivisionByZero; break;
-    case Fault::InvalidOperation: code = kExitInvalidOperation; break;
-    case Fault::Overflow: code = kExitOverflow; break;
+    case Fault::DivisionByZero: return kExitDivisionByZero;
+    case Fault::InvalidOperation: return kExitInvalidOperation;
+    case Fault::Overflow: return kExitOverflow;
     }
-    return Report(ErrorBoxText(FaultText(fault)), code);
+    return kExitOverflow;
 }
 
-// A message or a fault of the outcome, as its exit code.
-std::optional<int> Failure(const Outcome& outcome)
+// The same fault in presses one after another, said once.
+struct FaultRun {
+    Fault fault;
+    int first, last;  // the presses, counted from 1
+};
+
+QString PressFaultText(const FaultRun& run)
 {
-    if (outcome.fault)
-        return ReportFault(*outcome.fault);
-    if (outcome.message)
-        return ReportMessage(*outcome.message);
-    return std::nullopt;
+    const QString presses = run.first == run.last
+                                ? QStringLiteral("stlačenie %1").arg(run.first)
+                                : QStringLiteral("stlačenia %1 až %2").arg(run.first).arg(run.last);
+    return QStringLiteral("%1 (%2)").arg(ErrorBoxText(FaultText(run.fault)), presses);
+}
+
+// What a request gave: a whole table or not, and what was said on the way.
+struct Answer {
+    bool table = false;
+    std::vector<Said> said;
+    int ExitCode() const { return table ? kExitTable : said.back().code; }
+};
+
+// The request and then its presses, as the window runs them: a request that
+// is refused or ends in a fault leaves no table and no stepping buttons; a
+// press that faults leaves the buttons, and the next press goes on from the
+// shift it reached.
+Answer Run(Calculation& calc, const Request& request)
+{
+    Answer answer;
+    const Outcome outcome = calc.Compute(request.uinText.toStdString(), request.uoutText.toStdString(),
+                                         request.resistive);
+    if (outcome.fault) {
+        answer.said.push_back({FaultCode(*outcome.fault), ErrorBoxText(FaultText(*outcome.fault))});
+        return answer;
+    }
+    if (outcome.message) {
+        answer.said.push_back(MessageSaid(*outcome.message));
+        return answer;
+    }
+    std::vector<FaultRun> runs;
+    answer.table = true;
+    for (int press = 1; press <= std::abs(request.steps); ++press) {
+        const Outcome stepped = calc.StepRatio(request.steps < 0 ? -1 : +1);
+        answer.table = !stepped.fault;
+        if (!stepped.fault)
+            continue;
+        if (!runs.empty() && runs.back().fault == *stepped.fault && runs.back().last == press - 1)
+            runs.back().last = press;
+        else
+            runs.push_back({*stepped.fault, press, press});
+    }
+    for (const FaultRun& run : runs)
+        answer.said.push_back({FaultCode(run.fault), PressFaultText(run)});
+    return answer;
+}
+
+Calculation NewCalculation(const DecimalSeparator& separator)
+{
+    Calculation calc;
+    calc.LoadE24();
+    calc.SetDecimalSeparator(separator);
+    return calc;
 }
 
 bool LooksLikeNegativeVoltage(const QString& argument)
@@ -175,29 +273,170 @@ std::optional<Format> FormatNamed(const QString& name)
     return std::nullopt;
 }
 
-// One character that cannot be read as part of a number.
-bool UsableSeparator(const QString& text)
+// An argument's bytes as UTF-8. Qt reads an invalid byte as U+FFFD, a
+// character like any other; in an argument that is not UTF-8 it becomes
+// U+0000 here, which no argument can hold otherwise, so that the checks can
+// tell it.
+QString ArgumentText(const char* bytes)
 {
-    static const QRegularExpression kNumberPart(QStringLiteral("[0-9eE+\\-\\s\\p{Cc}]"));
-    return text.isValidUtf16() && text.toUcs4().size() == 1 && !kNumberPart.match(text).hasMatch();
+    const QByteArrayView view(bytes);
+    QString text = QString::fromUtf8(view);
+    if (!view.isValidUtf8())
+        text.replace(QChar::ReplacementCharacter, QChar(u'\0'));
+    return text;
+}
+
+bool WasUtf8(const QString& argument) { return !argument.contains(QChar(u'\0')); }
+
+// Nothing when the text is one character that cannot be read as part of a
+// number (no digit, sign, E, space or control character of any script),
+// otherwise what is wrong with it.
+std::optional<QString> SeparatorRefusal(const QString& text)
+{
+    if (!WasUtf8(text))
+        return QStringLiteral("--oddelovac nie je platný text UTF-8.");
+    const QList<uint> characters = text.toUcs4();
+    const auto numberPart = [](uint c) {
+        return QChar::isDigit(c) || QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control
+               || c == u'+' || c == u'-' || c == u'e' || c == u'E';
+    };
+    if (characters.size() != 1 || numberPart(characters[0]))
+        return QStringLiteral("--oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera.");
+    return std::nullopt;
+}
+
+// The presses of --krok or of a batch line.
+std::optional<int> StepCount(const QString& text)
+{
+    static const QRegularExpression kInteger(QStringLiteral("^[+-]?[0-9]{1,6}$"));
+    const int count = kInteger.match(text).hasMatch() ? text.toInt() : kMaxSteps + 1;
+    if (count < -kMaxSteps || count > kMaxSteps)
+        return std::nullopt;
+    return count;
+}
+
+QString StepsRefusal(const QString& what)
+{
+    return QStringLiteral("%1 chce celé číslo od -%2 do %2.").arg(what).arg(kMaxSteps);
+}
+
+// A batch line's fields: OBVOD UIN UOUT [N]; the request, or why not.
+std::variant<Request, QString> BatchRequest(const QStringList& fields)
+{
+    if (fields.size() < 3 || fields.size() > 4)
+        return QStringLiteral("riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.");
+    Request request{true, fields[1], fields[2], 0};
+    const QString& circuit = fields[0];
+    if (circuit == QStringLiteral("s") || circuit == QStringLiteral("spatnovazbovy"))
+        request.resistive = false;
+    else if (circuit != QStringLiteral("o") && circuit != QStringLiteral("odporovy"))
+        return QStringLiteral("obvod je o (odporový) alebo s (spätnoväzbový).");
+    if (fields.size() == 4) {
+        const std::optional<int> steps = StepCount(fields[3]);
+        if (!steps)
+            return StepsRefusal(QStringLiteral("počet stlačení"));
+        request.steps = *steps;
+    }
+    return request;
+}
+
+QStringList Texts(const std::vector<Said>& said)
+{
+    QStringList texts;
+    for (const Said& one : said)
+        texts << one.text;
+    return texts;
+}
+
+// The batch from an open stream: one result per line that is not blank.
+int RunBatch(std::FILE* input, const QString& name, Format format, const DecimalSeparator& separator)
+{
+    // A script that writes a line into a pipe may wait for its answer before
+    // it writes the next one: each result goes out at once, unless the
+    // requests come from a file, which never waits.
+    struct stat status {};
+    const bool answerEachLine = fstat(fileno(input), &status) != 0 || !S_ISREG(status.st_mode);
+    if (const auto failed = WriteOut(FormatBatchHead(format), answerEachLine))
+        return *failed;
+    bool everyTable = true;
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    int line = 0;
+    for (ssize_t length; (length = getline(&buffer, &capacity, input)) >= 0;) {
+        ++line;
+        QString text = QString::fromUtf8(buffer, length);
+        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+            text.chop(1);
+        BatchResult result;
+        result.line = line;
+        result.fields = QString(text).replace(u'\t', u' ').split(u' ', Qt::SkipEmptyParts);
+        result.text = std::move(text);
+        if (result.fields.isEmpty())
+            continue;
+        Calculation calc = NewCalculation(separator);
+        std::visit(
+            [&](const auto& read) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(read)>, QString>) {
+                    result.exitCode = kExitUsage;
+                    result.messages << QStringLiteral("Vantimo: riadok %1: %2").arg(line).arg(read);
+                } else {
+                    result.request = read;
+                    const Answer answer = Run(calc, read);
+                    result.table = answer.table ? &calc : nullptr;
+                    result.exitCode = answer.ExitCode();
+                    result.messages = Texts(answer.said);
+                }
+            },
+            BatchRequest(result.fields));
+        everyTable = everyTable && result.table;
+        if (const auto failed = WriteOut(FormatBatchResult(result, format), answerEachLine)) {
+            std::free(buffer);
+            return *failed;
+        }
+    }
+    const int readError = std::ferror(input) ? errno : 0;
+    std::free(buffer);
+    if (const auto failed = WriteOut({}))
+        return *failed;
+    if (readError)
+        return Report(QStringLiteral("Vantimo: vstup dávky %1 sa nedá čítať: %2.")
+                          .arg(name, QString::fromLocal8Bit(std::strerror(readError))),
+                      kExitInputFailed);
+    return everyTable ? kExitTable : kExitBatchWithoutTable;
+}
+
+int RunBatchFrom(const QString& name, Format format, const DecimalSeparator& separator)
+{
+    if (name == u'-')
+        return RunBatch(stdin, QStringLiteral("(štandardný vstup)"), format, separator);
+    if (!WasUtf8(name))
+        return UsageError(QStringLiteral("--davka: meno súboru nie je platný text UTF-8."));
+    std::FILE* input = std::fopen(QFile::encodeName(name).constData(), "r");
+    if (!input)
+        return Report(QStringLiteral("Vantimo: vstup dávky %1 sa nedá čítať: %2.")
+                          .arg(name, QString::fromLocal8Bit(std::strerror(errno))),
+                      kExitInputFailed);
+    const int code = RunBatch(input, name, format, separator);
+    std::fclose(input);
+    return code;
 }
 
 }  // namespace
 
 int RunCommandLine(int& argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Vantimo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VANTIMO_VERSION));
+    QCoreApplication app(argc, argv);  // also the C locale of the system, for strerror
 
     const QCommandLineOption feedback({QStringLiteral("s"), QStringLiteral("spatnovazbovy")}, {});
     const QCommandLineOption steps({QStringLiteral("k"), QStringLiteral("krok")}, {}, QStringLiteral("N"));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, {}, QStringLiteral("F"));
     const QCommandLineOption separator({QStringLiteral("o"), QStringLiteral("oddelovac")}, {},
                                        QStringLiteral("C"));
+    const QCommandLineOption batch({QStringLiteral("d"), QStringLiteral("davka")}, {},
+                                   QStringLiteral("SÚBOR"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
-    const QList<QCommandLineOption> options{feedback, steps, format, separator, help, version};
+    const QList<QCommandLineOption> options{feedback, steps, format, separator, batch, help, version};
     QCommandLineParser parser;
     parser.addOptions(options);
     QString valueOptions = QStringLiteral("|");  // the names of those that take a value, "|k|krok|..."
@@ -205,8 +444,10 @@ int RunCommandLine(int& argc, char** argv)
         if (!option.valueName().isEmpty())
             valueOptions += option.names().join(u'|') + u'|';
 
-    const std::optional<QStringList> arguments = WithVoltagesLast(QCoreApplication::arguments(),
-                                                                  valueOptions);
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given << ArgumentText(argv[i]);
+    const std::optional<QStringList> arguments = WithVoltagesLast(given, valueOptions);
     if (!arguments)
         return UsageError(QStringLiteral("chýba hodnota poslednej voľby."));
     if (!parser.parse(*arguments)) {
@@ -218,21 +459,22 @@ int RunCommandLine(int& argc, char** argv)
         return UsageError(QStringLiteral("voľba bez hodnoty alebo s hodnotou navyše."));
     }
     if (parser.isSet(help))
-        return WriteAll(stdout, QByteArray(kHelp)) ? kExitTable : kExitOutputFailed;
+        return WriteOut(kHelp).value_or(kExitTable);
     if (parser.isSet(version))
-        return WriteAll(stdout, QByteArrayLiteral("Vantimo " VANTIMO_VERSION "\n")) ? kExitTable
-                                                                                    : kExitOutputFailed;
+        return WriteOut("Vantimo " VANTIMO_VERSION "\n").value_or(kExitTable);
 
     const QStringList voltages = parser.positionalArguments();
-    if (voltages.size() != 2)
+    const bool batchRun = parser.isSet(batch);
+    if (batchRun && (!voltages.isEmpty() || parser.isSet(feedback) || parser.isSet(steps)))
+        return UsageError(QStringLiteral("pri --davka sú obvod, napätia a stlačenia v riadkoch súboru."));
+    if (!batchRun && voltages.size() != 2)
         return UsageError(QStringLiteral("treba zadať práve dve napätia, UIN a UOUT."));
     int stepCount = 0;
     if (parser.isSet(steps)) {
-        static const QRegularExpression kInteger(QStringLiteral("^[+-]?[0-9]{1,6}$"));
-        const QString text = parser.value(steps);
-        stepCount = kInteger.match(text).hasMatch() ? text.toInt() : kMaxSteps + 1;
-        if (stepCount < -kMaxSteps || stepCount > kMaxSteps)
-            return UsageError(QStringLiteral("--krok chce celé číslo od -%1 do %1.").arg(kMaxSteps));
+        const std::optional<int> count = StepCount(parser.value(steps));
+        if (!count)
+            return UsageError(StepsRefusal(QStringLiteral("--krok")));
+        stepCount = *count;
     }
     const std::optional<Format> chosenFormat = FormatNamed(parser.isSet(format) ? parser.value(format)
                                                                                 : "text");
@@ -241,27 +483,21 @@ int RunCommandLine(int& argc, char** argv)
     DecimalSeparator decimal = SystemDecimalSeparator();
     if (parser.isSet(separator)) {
         const QString text = parser.value(separator);
-        if (!UsableSeparator(text))
-            return UsageError(
-                QStringLiteral("--oddelovac chce jeden znak, ktorý nie je číslica, znamienko, "
-                               "E ani medzera."));
+        if (const std::optional<QString> refusal = SeparatorRefusal(text))
+            return UsageError(*refusal);
         decimal = DecimalSeparator::FromSetting(text.toStdString());
     }
+    if (batchRun)
+        return RunBatchFrom(parser.value(batch), *chosenFormat, decimal);
 
     const Request request{!parser.isSet(feedback), voltages[0], voltages[1], stepCount};
-    Calculation calc;
-    calc.LoadE24();
-    calc.SetDecimalSeparator(decimal);
-    if (const auto failed = Failure(
-            calc.Compute(request.uinText.toStdString(), request.uoutText.toStdString(), request.resistive)))
-        return *failed;
-    for (int step = 0; step < std::abs(stepCount); ++step)
-        if (const auto failed = Failure(calc.StepRatio(stepCount < 0 ? -1 : +1)))
-            return *failed;
-
-    if (!WriteAll(stdout, FormatTable(calc, request, *chosenFormat)))
-        return Report(QStringLiteral("Vantimo: výstup sa nedá zapísať."), kExitOutputFailed);
-    return kExitTable;
+    Calculation calc = NewCalculation(decimal);
+    const Answer answer = Run(calc, request);
+    for (const Said& said : answer.said)
+        Report(said.text, said.code);
+    if (!answer.table)
+        return answer.ExitCode();
+    return WriteOut(FormatTable(calc, request, *chosenFormat)).value_or(kExitTable);
 }
 
 bool CanOpenWindow()
@@ -270,11 +506,6 @@ bool CanOpenWindow()
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-int ReportNoDisplay()
-{
-    return Report(QStringLiteral(
-                      "Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help."),
-                  kExitNoDisplay);
-}
+int ReportNoDisplay() { return Report(NoDisplayText(), kExitNoDisplay); }
 
 }  // namespace vantimo

@@ -18,6 +18,8 @@ enum ExitCode : int {
     kExitInvalidOperation = 9,
     kExitOverflow = 10,
     kExitOutputFailed = 11,
+    kExitBatchWithoutTable = 12,
+    kExitInputFailed = 13,
 };
 
 // Runs the whole command line on a core application of its own; returns the

@@ -1,160 +1,381 @@
 #include "cli/tableoutput.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include <QStringList>
-
 #include "calc/calculation.h"
-#include "common/reporttext.h"
 
 namespace vantimo {
 namespace {
 
-using Row = std::array<QString, ResultSheet::kColumns>;
+// The sheet's texts are UTF-8 already, and a batch writes thousands of
+// tables: every format is built as bytes in a std::string, which appends
+// small pieces cheaply, with no text object per cell.
+using Row = std::array<std::string_view, ResultSheet::kColumns>;
 
-std::vector<Row> Cells(const ResultSheet& sheet)
+// The sheet's rows; the header texts lose their leading spaces. The views
+// point into `texts`.
+std::vector<Row> Cells(const std::array<ResultSheet::RowTexts, ResultSheet::kRows>& texts)
 {
-    const SheetTexts texts = TextsOf(sheet);
-    std::vector<Row> rows(texts.begin(), texts.end());
-    for (QString& header : rows[0])
-        header = header.trimmed();
+    std::vector<Row> rows(ResultSheet::kRows);
+    for (int row = 0; row < ResultSheet::kRows; ++row)
+        for (int column = 0; column < ResultSheet::kColumns; ++column)
+            rows[row][column] = texts[row][column].view();
+    for (std::string_view& header : rows[0])
+        header.remove_prefix(std::min(header.find_first_not_of(' '), header.size()));
     return rows;
 }
 
-QString AlignedText(const std::vector<Row>& rows)
+std::array<ResultSheet::RowTexts, ResultSheet::kRows> SheetTexts(const ResultSheet& sheet)
+{
+    std::array<ResultSheet::RowTexts, ResultSheet::kRows> texts;
+    for (int row = 0; row < ResultSheet::kRows; ++row)
+        texts[row] = sheet.Row(row);
+    return texts;
+}
+
+void Append(std::string& out, std::string_view bytes)
+{
+    out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string_view View(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// Characters, not bytes: a separator such as "·" takes two bytes and one column.
+qsizetype Characters(std::string_view utf8)
+{
+    return std::count_if(utf8.begin(), utf8.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+void AppendAligned(std::string& out, const std::vector<Row>& rows)
 {
     std::array<qsizetype, ResultSheet::kColumns> width{};
     for (const Row& row : rows)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
-            width[column] = std::max(width[column], row[column].size());
-    QString text;
+            width[column] = std::max(width[column], Characters(row[column]));
     for (const Row& row : rows) {
-        QString line;
-        for (int column = 0; column < ResultSheet::kColumns - 1; ++column)
-            line += row[column].leftJustified(width[column] + 2);
-        line += row.back();
-        text += line + u'\n';
+        for (int column = 0; column < ResultSheet::kColumns - 1; ++column) {
+            Append(out, row[column]);
+            out.append(width[column] + 2 - Characters(row[column]), ' ');
+        }
+        Append(out, row.back());
+        out += '\n';
     }
-    return text;
 }
 
 // Quoted when it holds the field separator, a quote or a line break.
-QString CsvField(const QString& text)
+void AppendCsvField(std::string& out, std::string_view text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-QString Csv(const std::vector<Row>& rows)
-{
-    QString text;
-    for (const Row& row : rows) {
-        QStringList fields;
-        for (const QString& cell : row)
-            fields << CsvField(cell);
-        text += fields.join(u',') + u'\n';
+    if (text.find_first_of(",\"\n\r") == std::string_view::npos) {
+        Append(out, text);
+        return;
     }
-    return text;
+    out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
-QString JsonString(const QString& text)
+void AppendCsvRow(std::string& out, const Row& row)
 {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            out += u'\\' + QString(c);
-        else if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        else
+    for (int column = 0; column < ResultSheet::kColumns; ++column) {
+        if (column > 0)
+            out += ',';
+        AppendCsvField(out, row[column]);
+    }
+}
+
+bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+void AppendJsonString(std::string& out, std::string_view utf8)
+{
+    out += '"';
+    if (std::none_of(utf8.begin(), utf8.end(), NeedsEscape)) {  // as nearly every cell
+        Append(out, utf8);
+        out += '"';
+        return;
+    }
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
             out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
     }
-    return out + u'"';
+    out += '"';
 }
+
+void AppendJsonString(std::string& out, const QString& text) { AppendJsonString(out, View(text.toUtf8())); }
 
 // The shortest text that reads back as the same double; JSON has no
 // infinity, so a value without a finite text is null.
-QString JsonNumber(double value)
+void AppendJsonNumber(std::string& out, double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("null");
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return QString::fromLatin1(buffer, end - buffer);
+    Append(out, std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
 }
 
-QString SeparatorText(const DecimalSeparator& separator)
+void AppendJsonCells(std::string& out, const Row& row)
 {
-    return QString::fromUtf8(separator.view().data(), static_cast<qsizetype>(separator.view().size()));
+    out += '[';
+    for (int column = 0; column < ResultSheet::kColumns; ++column) {
+        if (column > 0)
+            out += ", ";
+        AppendJsonString(out, row[column]);
+    }
+    out += ']';
 }
 
-// The value a cell's text shows, whatever its decimal sign: R1's fixed forms
-// always use a comma, its general form the chosen separator.
-double ShownValue(const QString& cell, const DecimalSeparator& separator)
+// The power of ten that a decade factor stands for: the factor itself is the
+// single-precision result of a chain of roundings, not the exact power.
+int DecadePower(float decade) { return static_cast<int>(std::lround(std::log10(decade))); }
+
+// R1 in ohms as the series holds it, the entry times the decade's power of
+// ten, as the double nearest that decimal; 0 where the decade has run out to
+// zero, as the engine computes it then.
+double NominalR1(const PairRow& pair)
 {
-    QString text = cell;
-    text.replace(SeparatorText(separator), QStringLiteral("."));
-    text.replace(u',', u'.');
-    const QByteArray latin = text.toLatin1();
-    double value = NAN;
-    const auto [end, error] = std::from_chars(latin.begin(), latin.end(), value);
-    return error == std::errc() && end == latin.end() ? value : NAN;
+    if (!(pair.decade > 0) || !std::isfinite(pair.decade))
+        return pair.decade == 0 ? 0.0 : NAN;
+    // Powers of ten up to 1e22 are exact doubles, and so is each product on
+    // the way to them; a product or quotient of exact operands is rounded
+    // once: the nearest double, as the decimal text would read.
+    const int power = DecadePower(pair.decade);
+    if (std::abs(power) <= 22) {
+        double scale = 1;
+        for (int step = 0; step < std::abs(power); ++step)
+            scale *= 10;
+        return power >= 0 ? pair.r1Entry * scale : pair.r1Entry / scale;
+    }
+    // The decimal read back, correctly rounded (no decimal point: the C
+    // locale's sign cannot matter).
+    char text[32];
+    std::snprintf(text, sizeof text, "%de%d", pair.r1Entry, power);
+    return std::strtod(text, nullptr);
 }
 
-QString JsonCells(const Row& row)
+// The shift of the table on the sheet. A press fills at RatioShift; the
+// search's last pass, when all its deviations lay on one side, moved
+// RatioShift on after its fill (a stop by return), one step against the
+// circuit's direction. (The table itself cannot tell it once the decade has
+// run out to zero: every lower shift gives the same rows.)
+int ShownShift(const Calculation& calc, const Request& request)
 {
-    QStringList cells;
-    for (const QString& cell : row)
-        cells << JsonString(cell);
-    return u'[' + cells.join(QStringLiteral(", ")) + u']';
+    const CalculationState& state = calc.state;
+    if (request.steps != 0)
+        return state.RatioShift;
+    const int direction = 2 * state.DividerKind - 3;
+    if (state.MaxError < 0)
+        return state.RatioShift - direction;
+    if (state.MinError > 0)
+        return state.RatioShift + direction;
+    return state.RatioShift;
 }
 
-QString JsonVoltage(const QString& typed, float stored, const DecimalSeparator& separator)
+void AppendJsonVoltage(std::string& out, const QString& typed, float stored,
+                       const DecimalSeparator& separator)
 {
-    return QStringLiteral("{\"typed\": %1, \"stored\": %2, \"text\": %3}")
-        .arg(JsonString(typed), JsonNumber(stored), JsonString(FromUtf8(GeneralText(stored, separator))));
+    out += "{\"typed\": ";
+    AppendJsonString(out, typed);
+    out += ", \"stored\": ";
+    AppendJsonNumber(out, stored);
+    out += ", \"text\": ";
+    AppendJsonString(out, GeneralText(stored, separator).view());
+    out += '}';
 }
 
-QString Json(const Calculation& calc, const Request& request, const std::vector<Row>& rows)
+// Where the two JSON forms differ: a whole table printed a field and a row
+// to a line, or a batch's object on one line.
+struct JsonLayout {
+    const char* fieldBreak;
+    const char* rowsOpen;
+    const char* rowBreak;
+    const char* close;
+};
+constexpr JsonLayout kPrinted{",\n  ", "\"rows\": [\n    ", ",\n    ", "\n  ]\n}\n"};
+constexpr JsonLayout kOneLine{", ", "\"rows\": [", ", ", "]}\n"};
+
+// The table's fields, its rows last, and the end of the object; `out`
+// holds the object's opening and any fields before them.
+void AppendTableJson(std::string& out, const Calculation& calc, const Request& request,
+                     const JsonLayout& layout)
 {
     const ResultSheet& sheet = calc.sheet();
+    const auto texts = SheetTexts(sheet);
+    const std::vector<Row> rows = Cells(texts);
     const DecimalSeparator separator = sheet.Pair(1)->separator;
-    QString text = QStringLiteral("{\n");
-    text += QStringLiteral("  \"circuit\": \"%1\",\n").arg(request.resistive ? "resistive" : "feedback");
-    text += QStringLiteral("  \"uin\": %1,\n").arg(JsonVoltage(request.uinText, calc.state.Uin, separator));
-    text +=
-        QStringLiteral("  \"uout\": %1,\n").arg(JsonVoltage(request.uoutText, calc.state.Uout, separator));
-    text += QStringLiteral("  \"steps\": %1,\n").arg(request.steps);
-    text += QStringLiteral("  \"ratioShift\": %1,\n").arg(calc.state.RatioShift);
-    text += QStringLiteral("  \"decimalSeparator\": %1,\n").arg(JsonString(SeparatorText(separator)));
-    text += QStringLiteral("  \"header\": %1,\n").arg(JsonCells(rows[0]));
-    text += QStringLiteral("  \"rows\": [\n");
+    const auto field = [&](const char* name) {
+        out += '"';
+        out += name;
+        out += "\": ";
+    };
+    field("circuit");
+    out += request.resistive ? "\"resistive\"" : "\"feedback\"";
+    out += layout.fieldBreak;
+    field("uin");
+    AppendJsonVoltage(out, request.uinText, calc.state.Uin, separator);
+    out += layout.fieldBreak;
+    field("uout");
+    AppendJsonVoltage(out, request.uoutText, calc.state.Uout, separator);
+    out += layout.fieldBreak;
+    field("steps");
+    out += std::to_string(request.steps);
+    out += layout.fieldBreak;
+    field("ratioShift");
+    out += std::to_string(calc.state.RatioShift);
+    out += layout.fieldBreak;
+    field("shownShift");
+    out += std::to_string(ShownShift(calc, request));
+    out += layout.fieldBreak;
+    field("decimalSeparator");
+    AppendJsonString(out, separator.view());
+    out += layout.fieldBreak;
+    field("header");
+    AppendJsonCells(out, rows[0]);
+    out += layout.fieldBreak;
+    out += layout.rowsOpen;
     for (int row = 1; row < ResultSheet::kRows; ++row) {
         const PairRow& pair = *sheet.Pair(row);
-        text += QStringLiteral("    {\"cells\": %1, \"r1\": %2, \"r2\": %3, \"uout\": %4, \"error\": %5}%6\n")
-                    .arg(JsonCells(rows[row]), JsonNumber(ShownValue(rows[row][0], separator)),
-                         QString::number(pair.r2), JsonNumber(pair.uout), JsonNumber(pair.error),
-                         row + 1 < ResultSheet::kRows ? QStringLiteral(",") : QString());
+        if (row > 1)
+            out += layout.rowBreak;
+        out += "{\"cells\": ";
+        AppendJsonCells(out, rows[row]);
+        out += ", \"r1\": ";
+        AppendJsonNumber(out, NominalR1(pair));
+        out += ", \"r2\": ";
+        out += std::to_string(pair.r2);
+        out += ", \"uout\": ";
+        AppendJsonNumber(out, pair.uout);
+        out += ", \"error\": ";
+        AppendJsonNumber(out, pair.error);
+        out += '}';
     }
-    return text + QStringLiteral("  ]\n}\n");
+    out += layout.close;
+}
+
+void AppendBatchJson(std::string& out, const BatchResult& result)
+{
+    out.reserve(4096);  // a table's line, grown once
+    out += "{\"line\": ";
+    out += std::to_string(result.line);
+    out += ", \"request\": ";
+    AppendJsonString(out, result.text);
+    out += ", \"exitCode\": ";
+    out += std::to_string(result.exitCode);
+    out += ", \"messages\": [";
+    for (qsizetype message = 0; message < result.messages.size(); ++message) {
+        if (message > 0)
+            out += ", ";
+        AppendJsonString(out, result.messages[message]);
+    }
+    out += ']';
+    if (!result.table) {
+        out += "}\n";
+        return;
+    }
+    out += kOneLine.fieldBreak;
+    AppendTableJson(out, *result.table, *result.request, kOneLine);
+}
+
+// The request's columns as typed, line, circuit, UIN, UOUT and presses, then
+// the four cells, then the exit code and the messages.
+void AppendBatchCsv(std::string& out, const BatchResult& result)
+{
+    std::string request = std::to_string(result.line);
+    for (int field = 0; field < 4; ++field) {
+        request += ',';
+        AppendCsvField(request, View(result.fields.value(field).toUtf8()));
+    }
+    request += ',';
+    std::string after = ',' + std::to_string(result.exitCode) + ',';
+    AppendCsvField(after, View(result.messages.join(u'\n').toUtf8()));
+    after += '\n';
+    if (!result.table) {
+        out += request + std::string(ResultSheet::kColumns - 1, ',') + after;
+        return;
+    }
+    const auto texts = SheetTexts(result.table->sheet());
+    const std::vector<Row> rows = Cells(texts);
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        out += request;
+        AppendCsvRow(out, rows[row]);
+        out += after;
+    }
+}
+
+void AppendBatchText(std::string& out, const BatchResult& result)
+{
+    out += "riadok " + std::to_string(result.line) + ": " + result.text.toStdString() + '\n';
+    for (const QString& message : result.messages)
+        out += message.toStdString() + '\n';
+    if (result.table) {
+        const auto texts = SheetTexts(result.table->sheet());
+        AppendAligned(out, Cells(texts));
+    }
+    out += '\n';
 }
 
 }  // namespace
 
-QByteArray FormatTable(const Calculation& calc, const Request& request, Format format)
+std::string FormatTable(const Calculation& calc, const Request& request, Format format)
 {
-    const std::vector<Row> rows = Cells(calc.sheet());
+    const auto texts = SheetTexts(calc.sheet());
+    const std::vector<Row> rows = Cells(texts);
+    std::string out;
     switch (format) {
-    case Format::Text: return AlignedText(rows).toUtf8();
-    case Format::Csv: return Csv(rows).toUtf8();
-    case Format::Json: return Json(calc, request, rows).toUtf8();
+    case Format::Text: AppendAligned(out, rows); break;
+    case Format::Csv:
+        for (const Row& row : rows) {
+            AppendCsvRow(out, row);
+            out += '\n';
+        }
+        break;
+    case Format::Json:
+        out += "{\n  ";
+        AppendTableJson(out, calc, request, kPrinted);
+        break;
     }
-    return {};
+    return out;
+}
+
+std::string FormatBatchHead(Format format)
+{
+    // The sheet's header as the tables write it, after the request's columns.
+    return format == Format::Csv ? "line,circuit,uin,uout,steps,R1,R2,Uout,Chyba %,exitCode,messages\n" : "";
+}
+
+std::string FormatBatchResult(const BatchResult& result, Format format)
+{
+    std::string out;
+    switch (format) {
+    case Format::Text: AppendBatchText(out, result); break;
+    case Format::Csv: AppendBatchCsv(out, result); break;
+    case Format::Json: AppendBatchJson(out, result); break;
+    }
+    return out;
 }
 
 }  // namespace vantimo

@@ -3,8 +3,11 @@
 // leaves half a table behind.
 #pragma once
 
-#include <QByteArray>
+#include <optional>
+#include <string>
+
 #include <QString>
+#include <QStringList>
 
 namespace vantimo {
 
@@ -22,6 +25,24 @@ struct Request {
 
 // The header texts lose their leading spaces, as when the table is copied
 // from the window; every other cell is the grid's text, R1 in full.
-QByteArray FormatTable(const Calculation& calc, const Request& request, Format format);
+std::string FormatTable(const Calculation& calc, const Request& request, Format format);
+
+// One line of a batch and what it gave.
+struct BatchResult {
+    int line = 0;  // counted from 1, blank lines too
+    QString text;  // the line as read, without its line break
+    QStringList fields;  // the line's fields, as typed
+    std::optional<Request> request;  // when the line could be read as one
+    const Calculation* table = nullptr;  // when the request gave a whole table
+    int exitCode = 0;  // what a run of the request alone would end with
+    QStringList messages;  // what a run of it alone writes to standard error
+};
+
+// What comes before the first result: CSV's header row, nothing for the
+// other formats.
+std::string FormatBatchHead(Format format);
+// A result under its request (text), its request's columns before the cells
+// (CSV), or one whole object on one line (JSON Lines).
+std::string FormatBatchResult(const BatchResult& result, Format format);
 
 }  // namespace vantimo

@@ -31,4 +31,15 @@ QString ErrorBoxText(std::string_view utf8)
     return text;
 }
 
+QString NoDisplayText()
+{
+    return QStringLiteral("Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help.");
+}
+
+QString DisplayNotOpenedText()
+{
+    return QStringLiteral(
+        "Vantimo: grafický displej sa nedá otvoriť; príkazový riadok popíše Vantimo --help.");
+}
+
 }  // namespace vantimo

@@ -26,4 +26,9 @@ QString MessageBoxText(std::string_view utf8);
 // A fault's text with the full stop that the error box appends.
 QString ErrorBoxText(std::string_view utf8);
 
+// The one line on standard error when the window cannot be shown: no display
+// is named at all, or the one named cannot be opened.
+QString NoDisplayText();
+QString DisplayNotOpenedText();
+
 }  // namespace vantimo

@@ -175,7 +175,15 @@ void TForm1::rb1Click()
 
 void TForm1::Button1Click()
 {
-    Apply(calc.Compute(eUin->text().toStdString(), eUout->text().toStdString(), rb1->isChecked()));
+    Outcome outcome = calc.Compute(eUin->text().toStdString(), eUout->text().toStdString(), rb1->isChecked());
+    // A request that ends in a fault leaves no table to step on from: a press
+    // would fill one from the shift the fault stopped at.
+    if (outcome.fault) {
+        outcome.enableStepping = false;
+        Button2->setEnabled(false);
+        Button3->setEnabled(false);
+    }
+    Apply(outcome);
 }
 
 void TForm1::FormCreate() { calc.LoadE24(); }

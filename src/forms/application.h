@@ -30,6 +30,23 @@ constexpr double kLayoutPoints = 8;
 constexpr double kSubstituteSizeStep = 0.25;
 constexpr double kSmallestPoints = 5;
 
+// Qt ends the program with abort() when its platform cannot open the display
+// (a display that does not exist, a platform it does not know). From its
+// making until Started(), this guard turns that into one Slovak line on
+// standard error and exit code 1, and holds Qt's own lines back; Started()
+// lets them through after all, when the display did open.
+class WindowStartGuard {
+public:
+    WindowStartGuard();
+    ~WindowStartGuard() { Started(); }
+    WindowStartGuard(const WindowStartGuard&) = delete;
+    WindowStartGuard& operator=(const WindowStartGuard&) = delete;
+    void Started();
+
+private:
+    bool active_ = true;
+};
+
 // Run by the main block before it creates the windows, and by the tests, so
 // that both see the same program.
 void SetUpApplication(QApplication& app);

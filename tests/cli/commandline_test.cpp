@@ -3,16 +3,24 @@
 // exit codes that "Vantimo --help" lists, and it never needs a display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "calc/calculation.h"
 #include "common/reporttext.h"
@@ -29,22 +37,83 @@ struct Finished {
     QByteArray err;
 };
 
+// A run of the program with arguments as bytes (an argument need not be
+// UTF-8), what it reads on standard input, and where its output goes.
+struct Invocation {
+    std::vector<std::string> arguments;
+    QStringList env = {QStringLiteral("LANG=sk_SK.UTF-8")};
+    std::string input;
+    bool outputToFull = false;  // standard output on /dev/full
+    const char* program = VANTIMO_PROGRAM;
+};
+
+QByteArray ReadWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // No display, no platform and no locale of the caller's: only what `env` sets.
-Finished RunProgram(const QStringList& arguments,
-                    const QStringList& env = {QStringLiteral("LANG=sk_SK.UTF-8")})
+Finished RunInvocation(const Invocation& run)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"})
         environment.remove(QString::fromLatin1(name));
-    for (const QString& setting : env)
+    for (const QString& setting : run.env)
         environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VANTIMO_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(50000)) << "did not end";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    std::vector<std::string> envStrings, args{run.program};
+    for (const QString& setting : environment.toStringList())
+        envStrings.push_back(setting.toStdString());
+    args.insert(args.end(), run.arguments.begin(), run.arguments.end());
+    std::vector<char*> argv, envp;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    for (std::string& e : envStrings)
+        envp.push_back(e.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+
+    QTemporaryDir dir;
+    const QByteArray in = QFile::encodeName(dir.filePath(QStringLiteral("in")));
+    const QByteArray out = QFile::encodeName(dir.filePath(QStringLiteral("out")));
+    const QByteArray err = QFile::encodeName(dir.filePath(QStringLiteral("err")));
+    QFile input(QString::fromUtf8(in));
+    EXPECT_TRUE(input.open(QIODevice::WriteOnly));
+    input.write(run.input.data(), static_cast<qint64>(run.input.size()));
+    input.close();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(open(in.constData(), O_RDONLY), 0);
+        dup2(open(run.outputToFull ? "/dev/full" : out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    // A run that hangs is ended after 50 s and fails the test.
+    int status = 0;
+    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 5000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "did not end";
+            break;
+        }
+        usleep(10000);
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWhole(QString::fromUtf8(out)),
+            ReadWhole(QString::fromUtf8(err))};
+}
+
+Finished RunProgram(const QStringList& arguments,
+                    const QStringList& env = {QStringLiteral("LANG=sk_SK.UTF-8")})
+{
+    Invocation run;
+    for (const QString& argument : arguments)
+        run.arguments.push_back(argument.toStdString());
+    run.env = env;
+    return RunInvocation(run);
 }
 
 using Cells = std::vector<std::vector<QString>>;
@@ -66,6 +135,7 @@ const TableCase kTableCases[] = {
     {"feedback_1_25_to_5",       {"--spatnovazbovy", "1,25", "5"},      kFeedback,  "1,25", "5",   0},
     {"resistive_5_to_5",         {"5", "5"},                            kResistive, "5",    "5",   0},
     {"feedback_5_to_5",          {"-s", "5", "5"},                      kFeedback,  "5",    "5",   0},
+    {"r1_below_ten_ohms",        {"5", "3,3"},                          kResistive, "5",    "3,3", 0},
     {"full_stop_typed",          {"12.5", "3.3"},                       kResistive, "12.5", "3.3", 0},
     {"leading_space_typed",      {" 12", "5"},                          kResistive, " 12",  "5",   0},
     {"two_presses_down",         {"12", "5", "--krok", "2"},            kResistive, "12",   "5",   2},
@@ -74,6 +144,15 @@ const TableCase kTableCases[] = {
     {"negative_after_dashes",    {"--", "-5", "-5"},                    kResistive, "-5",   "-5",  0},
     {"negative_without_dashes",  {"-5", "-5", "-k", "-2"},              kResistive, "-5",   "-5",  -2},
     {"negative_decimal_comma",   {"-s", "-,5", "-,5"},                  kFeedback,  "-,5",  "-,5", 0},
+    {"r1_decade_a_denormal",     {"12", "5", "-k", "-1060"},            kResistive, "12",   "5",   -1060},
+    {"r1_below_exact_powers",    {"12", "5", "-k", "-600"},             kResistive, "12",   "5",   -600},
+    {"r1_far_below_one_ohm",     {"-s", "5", "5,00005"},                kFeedback,  "5",    "5,00005", 0},
+    {"negative_point_anywhere",  {"-s", "-.5", "-.5"},                  kFeedback,  "-.5",  "-.5", 0},
+    // Searches that stop by return after a table too high (12 5 after one too low).
+    {"return_after_too_high",    {"12", "7"},                           kResistive, "12",   "7",   0},
+    {"feedback_return",          {"-s", "5", "12"},                     kFeedback,  "5",    "12",  0},
+    // The decade runs out to zero on the way, and every press still fills a table.
+    {"presses_at_the_limit",     {"12", "5", "-k", "-10000"},           kResistive, "12",   "5",   -10000},
 };
 // clang-format on
 
@@ -129,31 +208,41 @@ Cells ReadAligned(const QByteArray& out)
             cells.back().push_back(column + 1 < starts.size() ? cell.trimmed() : cell);
         }
     }
+    // Two spaces after the widest cell of a column, counted in characters.
+    for (std::size_t column = 0; column + 1 < starts.size(); ++column) {
+        qsizetype widest = 0;
+        for (const std::vector<QString>& row : cells)
+            widest = std::max(widest, row[column].size());
+        EXPECT_EQ(starts[column + 1] - starts[column], widest + 2) << "column " << column;
+    }
     return cells;
 }
 
-// RFC 4180 fields: quoted ones may hold the comma and doubled quotes.
+// RFC 4180 fields: quoted ones may hold the comma, line breaks and doubled
+// quotes; every record ends with a line break.
 Cells ReadCsv(const QByteArray& out)
 {
     Cells cells;
-    for (const QString& line : QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts)) {
-        cells.emplace_back();
-        QString field;
-        bool quoted = false;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const QChar c = line[i];
-            if (quoted && c == u'"' && i + 1 < line.size() && line[i + 1] == u'"')
-                field += line[++i];
-            else if (c == u'"')
-                quoted = !quoted;
-            else if (c == u',' && !quoted)
-                cells.back().push_back(std::exchange(field, QString()));
-            else
-                field += c;
-        }
-        EXPECT_FALSE(quoted) << line.toStdString();
-        cells.back().push_back(field);
+    const QString text = QString::fromUtf8(out);
+    std::vector<QString> record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted && c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+            field += text[++i];
+        else if (c == u'"')
+            quoted = !quoted;
+        else if (c == u',' && !quoted)
+            record.push_back(std::exchange(field, QString()));
+        else if (c == u'\n' && !quoted) {
+            record.push_back(std::exchange(field, QString()));
+            cells.push_back(std::exchange(record, {}));
+        } else
+            field += c;
     }
+    EXPECT_FALSE(quoted);
+    EXPECT_TRUE(field.isEmpty() && record.empty()) << "no line break at the end";
     return cells;
 }
 
@@ -191,6 +280,12 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
     EXPECT_EQ(json[u"uin"][u"text"].toString().toStdString(),
               GeneralText(calc.state.Uin, calc.sheet().Pair(1)->separator));
     EXPECT_EQ(json[u"ratioShift"].toInt(), calc.state.RatioShift);
+    // The shown shift is the one whose fill gives the rows shown.
+    Calculation refill = calc;
+    refill.state.RatioShift = json[u"shownShift"].toInt();
+    refill.FillTable();
+    EXPECT_TRUE(TextsOf(refill.sheet()) == TextsOf(calc.sheet()))
+        << "shownShift " << json[u"shownShift"].toInt();
     EXPECT_EQ(json[u"steps"].toInt(), c.steps);
 
     const QJsonArray header = json[u"header"].toArray();
@@ -207,10 +302,17 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
         ASSERT_EQ(cells.size(), ResultSheet::kColumns);
         for (int column = 0; column < ResultSheet::kColumns; ++column)
             EXPECT_EQ(cells[column].toString(), expected[row][column]);
-        // R1 in ohms as its text shows it, which is the entry times the decade.
+        // R1 in ohms as the series holds it: the entry times the power of ten
+        // that the text shows, not the text's own digits; 0 where the decade
+        // has run out to zero, as the engine computes it.
         QString r1Text = expected[row][0];
-        EXPECT_EQ(got[u"r1"].toDouble(), r1Text.replace(u',', u'.').toDouble());
-        EXPECT_NEAR(got[u"r1"].toDouble() / (pair.r1Entry * static_cast<double>(pair.decade)), 1, 1e-7);
+        const double shown = r1Text.replace(u',', u'.').toDouble();
+        const int power = shown == 0 ? 0 : static_cast<int>(std::lround(std::log10(shown / pair.r1Entry)));
+        EXPECT_EQ(got[u"r1"].toDouble(),
+                  shown == 0 ? 0.0 : std::stod(std::to_string(pair.r1Entry) + "e" + std::to_string(power)));
+        // Numbers, not null: 0 is a number too (null would read back as 0).
+        for (const char16_t* number : {u"r1", u"r2", u"uout", u"error"})
+            EXPECT_TRUE(got[QStringView(number)].isDouble()) << QStringView(number).toString().toStdString();
         EXPECT_EQ(got[u"r2"].toInt(), pair.r2);
         EXPECT_EQ(got[u"uout"].toDouble(), pair.uout);
         EXPECT_EQ(got[u"error"].toDouble(), pair.error);
@@ -228,6 +330,7 @@ struct FailureCase {
     int exitCode;
     std::optional<Message> message;  // else the fault
     std::optional<Fault> fault;
+    const char* presses = "";  // after the fault's text, when presses faulted
 };
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
@@ -246,7 +349,14 @@ const FailureCase kFailureCases[] = {
     {"voltage_above_single",      {"1e39", "5"},                    10, {}, Fault::Overflow},
     {"refused_text_above_single", {"1000000000000000000000000000000000000000x", "5"}, 10, {}, Fault::Overflow},
     {"feedback_zero_reference",   {"-s", "0", "5"},                 10, {}, Fault::Overflow},
-    {"fault_while_stepping",      {"12", "5", "--krok", "10000"},   10, {}, Fault::Overflow},
+    // The presses go on after the first that faults; the last one faulted too.
+    {"fault_while_stepping",      {"12", "5", "--krok", "10000"},   10, {}, Fault::Overflow, " (stlačenia 909 až 10000)"},
+    // After a fault in the search the window has no stepping buttons.
+    // Voltages keep their order, a negative one first too.
+    {"negative_input_before_output", {"-5", "12"},                  5,  Message::ResistiveRelation, {}},
+    // A lone minus is a voltage, in its place among the voltages.
+    {"dash_as_output_voltage",    {"12", "-"},                      4,  Message::OutputVoltage,     {}},
+    {"fault_in_search_no_presses", {"-s", "-k", "-2", "0", "5"},    10, {}, Fault::Overflow},
 };
 // clang-format on
 
@@ -263,12 +373,206 @@ TEST_P(FailureTest, WritesTheWindowsTextToStandardErrorAndNoTable)
     EXPECT_EQ(run.out, QByteArray());
     const QString shown = c.message ? MessageBoxText(MessageText(*c.message))
                                     : ErrorBoxText(FaultText(*c.fault));
-    EXPECT_EQ(QString::fromUtf8(run.err), shown + u'\n');
+    EXPECT_EQ(QString::fromUtf8(run.err), shown + QString::fromUtf8(c.presses) + u'\n');
     EXPECT_FALSE(run.err.contains('\r'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, FailureTest, ::testing::ValuesIn(kFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- batches -----------------------------------------------------------------
+
+struct BatchCase {
+    const char* name;
+    const char* line;
+    std::vector<const char*> alone;  // the same request as a command line; empty for a refused line
+    int exitCode;
+    const char* refusal;  // the message of a refused line, after "Vantimo: riadok N: "
+};
+
+// clang-format off
+const BatchCase kBatchCases[] = {
+    {"resistive",               "o 12 5",                     {"12", "5"},                           0, ""},
+    {"feedback_with_presses",   "s 1,25 5 -2",                {"-s", "1,25", "5", "-k", "-2"},       0, ""},
+    {"long_names_and_tabs",     "  odporovy\t5   3,3 ",       {"5", "3,3"},                          0, ""},
+    {"feedback_long_plus_sign", "spatnovazbovy 1,25 3,3 +3",  {"-s", "1,25", "3,3", "-k", "3"},      0, ""},
+    {"negative_voltages",       "o -5 -5 -2",                 {"-k", "-2", "--", "-5", "-5"},        0, ""},
+    {"line_ended_by_cr",        "o 12.5 3.3\r",               {"12.5", "3.3"},                       0, ""},
+    {"blank_line_skipped",      " \t ",                       {},                                    -1, ""},
+    {"refused_voltage",         "o 12x 5",                    {"12x", "5"},                          3, ""},
+    {"relation_refused",        "o 3 5",                      {"3", "5"},                            5, ""},
+    {"search_fault",            "o 12 0",                     {"12", "0"},                           8, ""},
+    {"presses_that_fault",      "o 12 5 10000",               {"12", "5", "-k", "10000"},            10, ""},
+    {"quote_in_a_voltage",      "o 1\"2 5",                   {"1\"2", "5"},                         3, ""},
+    {"backslash_in_a_voltage",  "o 1\\2 5",                   {"1\\2", "5"},                         3, ""},
+    {"control_in_a_voltage",    "o 12\x1f 5",                 {"12\x1f", "5"},                        3, ""},
+    {"unknown_circuit",         "x 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
+    {"circuit_as_option",       "-s 1,25 5",                  {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
+    {"one_voltage",             "o 12",                       {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
+    {"five_fields",             "o 12 5 1 2",                 {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
+    {"presses_not_a_number",    "s 1,25 5 dva",               {},  2, "počet stlačení chce celé číslo od -10000 do 10000."},
+    {"presses_too_many",        "o 12 5 -10001",              {},  2, "počet stlačení chce celé číslo od -10000 do 10000."},
+};
+// clang-format on
+
+QString LineText(const BatchCase& c) { return QString::fromUtf8(c.line).remove(u'\r'); }
+
+std::string BatchInput(bool tablesOnly)
+{
+    std::string input;
+    for (const BatchCase& c : kBatchCases)
+        if (!tablesOnly || c.exitCode == 0)
+            input += std::string(c.line) + "\n";
+    return input;
+}
+
+Finished RunAlone(const BatchCase& c, const char* format)
+{
+    QStringList arguments{QStringLiteral("-f"), QString::fromLatin1(format)};
+    for (const char* argument : c.alone)
+        arguments << QString::fromUtf8(argument);
+    return RunProgram(arguments);
+}
+
+// A batch result's messages as a run alone writes them to standard error.
+QByteArray AsWritten(const QStringList& messages)
+{
+    return messages.isEmpty() ? QByteArray() : (messages.join(u'\n') + u'\n').toUtf8();
+}
+
+TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
+{
+    const Finished run = RunInvocation(
+        {{"--format", "json", "--davka", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, BatchInput(false)});
+    EXPECT_EQ(run.exitCode, 12);
+    EXPECT_EQ(run.err, QByteArray());
+    const QList<QByteArray> lines = run.out.split('\n');
+    qsizetype result = 0;
+    for (std::size_t index = 0; index < std::size(kBatchCases); ++index) {
+        const BatchCase& c = kBatchCases[index];
+        SCOPED_TRACE(c.name);
+        if (c.exitCode < 0)
+            continue;
+        ASSERT_LT(result, lines.size());
+        QJsonParseError error;
+        const QJsonObject got = QJsonDocument::fromJson(lines[result++], &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        EXPECT_EQ(got[u"line"].toInt(), static_cast<int>(index) + 1);
+        EXPECT_EQ(got[u"request"].toString(), LineText(c));
+        // Escaped where JSON wants it and nowhere else: no control byte in
+        // the line, and the request as the escapes write it.
+        const QByteArray& raw = lines[result - 1];
+        EXPECT_TRUE(std::none_of(raw.begin(), raw.end(),
+                                 [](char b) { return static_cast<unsigned char>(b) < 0x20; }));
+        QByteArray escaped;
+        for (const char b : LineText(c).toUtf8()) {
+            if (b == '"' || b == '\\')
+                escaped += '\\';
+            if (static_cast<unsigned char>(b) < 0x20)
+                escaped += QStringLiteral("\\u%1").arg(static_cast<int>(b), 4, 16, QChar(u'0')).toLatin1();
+            else
+                escaped += b;
+        }
+        EXPECT_TRUE(raw.contains("\"request\": \"" + escaped + '"')) << raw.left(80).toStdString();
+        EXPECT_EQ(got[u"exitCode"].toInt(), c.exitCode);
+        QStringList messages;
+        for (const QJsonValue& message : got[u"messages"].toArray())
+            messages << message.toString();
+        if (c.alone.empty()) {
+            EXPECT_EQ(messages, QStringList{QStringLiteral("Vantimo: riadok %1: %2")
+                                                .arg(index + 1)
+                                                .arg(QString::fromUtf8(c.refusal))});
+            EXPECT_FALSE(got.contains(u"rows"));
+            continue;
+        }
+        const Finished alone = RunAlone(c, "json");
+        EXPECT_EQ(alone.exitCode, c.exitCode);
+        EXPECT_EQ(AsWritten(messages).toStdString(), alone.err.toStdString());
+        const QJsonObject table = QJsonDocument::fromJson(alone.out).object();
+        EXPECT_EQ(got.contains(u"rows"), !table.isEmpty());
+        for (auto field = table.begin(); field != table.end(); ++field)
+            EXPECT_EQ(got[field.key()], field.value()) << field.key().toStdString();
+    }
+    EXPECT_EQ(result, lines.size() - 1);  // and the last line break
+    EXPECT_TRUE(run.out.endsWith('\n'));
+}
+
+TEST(Batch, TextPutsEachResultUnderItsRequestAndReadsAFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("requests"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(BatchInput(false)));
+    file.close();
+    const Finished run = RunProgram({QStringLiteral("-d"), path});
+    EXPECT_EQ(run.exitCode, 12);
+    QByteArray expected;
+    for (std::size_t index = 0; index < std::size(kBatchCases); ++index) {
+        const BatchCase& c = kBatchCases[index];
+        if (c.exitCode < 0)
+            continue;
+        expected += QStringLiteral("riadok %1: %2\n").arg(index + 1).arg(LineText(c)).toUtf8();
+        if (c.alone.empty()) {
+            expected += QStringLiteral("Vantimo: riadok %1: %2\n")
+                            .arg(index + 1)
+                            .arg(QString::fromUtf8(c.refusal))
+                            .toUtf8();
+        } else {
+            const Finished alone = RunAlone(c, "text");
+            expected += alone.err + alone.out;
+        }
+        expected += '\n';
+    }
+    EXPECT_EQ(run.out.toStdString(), expected.toStdString());
+}
+
+TEST(Batch, CsvPutsTheRequestsColumnsBeforeTheCells)
+{
+    const Finished run = RunInvocation(
+        {{"-f", "csv", "-d", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, BatchInput(false)});
+    EXPECT_EQ(run.exitCode, 12);
+    const Cells rows = ReadCsv(run.out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], (std::vector<QString>{"line", "circuit", "uin", "uout", "steps", "R1", "R2", "Uout",
+                                             "Chyba %", "exitCode", "messages"}));
+    std::size_t at = 1;
+    for (std::size_t index = 0; index < std::size(kBatchCases); ++index) {
+        const BatchCase& c = kBatchCases[index];
+        SCOPED_TRACE(c.name);
+        if (c.exitCode < 0)
+            continue;
+        QStringList fields = LineText(c).replace(u'\t', u' ').split(u' ', Qt::SkipEmptyParts);
+        std::vector<QString> request{QString::number(index + 1)};
+        for (int field = 0; field < 4; ++field)
+            request.push_back(fields.value(field));
+        const Finished alone = c.alone.empty() ? Finished{} : RunAlone(c, "csv");
+        const Cells table = ReadCsv(alone.out);
+        const QString messages =
+            c.alone.empty()
+                ? QStringLiteral("Vantimo: riadok %1: %2").arg(index + 1).arg(QString::fromUtf8(c.refusal))
+                : QString::fromUtf8(alone.err).chopped(alone.err.isEmpty() ? 0 : 1);
+        const std::size_t count = table.empty() ? 1 : table.size() - 1;
+        for (std::size_t row = 0; row < count; ++row, ++at) {
+            ASSERT_LT(at, rows.size());
+            std::vector<QString> expected = request;
+            for (int column = 0; column < ResultSheet::kColumns; ++column)
+                expected.push_back(table.empty() ? QString() : table[row + 1][column]);
+            expected.push_back(QString::number(c.exitCode));
+            expected.push_back(messages);
+            EXPECT_EQ(rows[at], expected) << "row " << row;
+        }
+    }
+    EXPECT_EQ(at, rows.size());
+}
+
+TEST(Batch, EndsWithZeroWhenEveryRequestGaveATable)
+{
+    const Finished run = RunInvocation({{"-d", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, BatchInput(true)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QByteArray());
+    EXPECT_EQ(run.out.count("riadok "), 6);
+}
 
 // ---- the command line itself -------------------------------------------------
 
@@ -280,8 +584,6 @@ void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
 const UsageCase kUsageCases[] = {
-    {"unknown_long_option",       {"--nahor", "12", "5"}},
-    {"unknown_short_option",      {"-x", "12", "5"}},
     {"letter_minus_needs_dashes", {"-e5", "5"}},
     {"one_voltage",               {"12"}},
     {"three_voltages",            {"12", "5", "1"}},
@@ -325,36 +627,71 @@ TEST(CommandLine, HelpIsSlovakAndListsTheOptionsAndEveryExitCode)
         EXPECT_EQ(run.err, QByteArray());
         const QString help = QString::fromUtf8(run.out);
         EXPECT_TRUE(help.startsWith(u"Použitie: Vantimo")) << option;
-        for (const char* name : {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
-                                 "-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"})
+        for (const char* name :
+             {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
+              "-d, --davka SÚBOR", "-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"})
             EXPECT_TRUE(help.contains(QString::fromUtf8(name))) << name;
-        for (int code = 0; code <= 11; ++code)
+        for (int code = 0; code <= 13; ++code)
             EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code)))) << code;
     }
 }
 
-// The manual pages, English and Slovak, are written by hand; neither may drift
-// from --help: every option it lists and every exit code, in its order.
-TEST(CommandLine, ManualPagesListWhatHelpLists)
+// The exit codes as --help lists them, the one list that the manual pages and
+// the README must follow.
+std::vector<std::string> HelpExitCodes(const QString& help)
 {
+    std::vector<std::string> codes;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("^ +(\\d+)  \\S"), QRegularExpression::MultilineOption)
+             .globalMatch(help))
+        codes.push_back(m.captured(1).toStdString());
+    return codes;
+}
+
+std::vector<std::string> CodesIn(const QString& text, const char* pattern)
+{
+    std::vector<std::string> codes;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::MultilineOption)
+             .globalMatch(text))
+        codes.push_back(m.captured(1).toStdString());
+    return codes;
+}
+
+QString ReadWhole(const char* path)
+{
+    QFile file(QString::fromUtf8(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The manual pages, English and Slovak, and the README are written by hand;
+// none may drift from --help: every option it lists and every exit code, in
+// its order.
+TEST(CommandLine, ManualPagesAndReadmeListWhatHelpLists)
+{
+    const QString readme = ReadWhole(VANTIMO_README);
     const QString help = QString::fromUtf8(RunProgram({QStringLiteral("--help")}).out);
     const QRegularExpression option(QStringLiteral("^  (?:-(\\w), )?--([\\w-]+)"),
                                     QRegularExpression::MultilineOption);
-    const QRegularExpression code(QStringLiteral("^ +(\\d+)  \\S"), QRegularExpression::MultilineOption);
-    std::vector<std::string> helpCodes;
-    for (const QRegularExpressionMatch& m : code.globalMatch(help))
-        helpCodes.push_back(m.captured(1).toStdString());
-    EXPECT_EQ(helpCodes.size(), std::size_t{12});
+    const std::vector<std::string> helpCodes = HelpExitCodes(help);
+    EXPECT_EQ(helpCodes.size(), std::size_t{14});
+    EXPECT_EQ(CodesIn(readme, "^\\| (\\d+) +\\|"), helpCodes);
+
+    int options = 0;
+    for (const QRegularExpressionMatch& m : option.globalMatch(help)) {
+        ++options;
+        const QString markdown = m.captured(1).isEmpty() ? QStringLiteral("`--%1").arg(m.captured(2))
+                                                         : QStringLiteral("`-%1").arg(m.captured(1));
+        EXPECT_TRUE(readme.contains(markdown) || m.captured(2) == u"help" || m.captured(2) == u"version")
+            << markdown.toStdString();
+    }
+    EXPECT_GE(options, 7);
 
     for (const char* path : {VANTIMO_MANUAL_PAGE, VANTIMO_MANUAL_PAGE_EN}) {
         SCOPED_TRACE(path);
-        QFile page(QString::fromUtf8(path));
-        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-        const QString manual = QString::fromUtf8(page.readAll());
-
-        int options = 0;
+        const QString manual = ReadWhole(path);
         for (const QRegularExpressionMatch& m : option.globalMatch(help)) {
-            ++options;
             // The page's entry: its minus signs escaped, a short option before its long one.
             QString entry = QStringLiteral("\\-\\-")
                             + QString(m.captured(2)).replace(QStringLiteral("-"), QStringLiteral("\\-"));
@@ -365,15 +702,9 @@ TEST(CommandLine, ManualPagesListWhatHelpLists)
                 QRegularExpression::MultilineOption);
             EXPECT_TRUE(roff.match(manual).hasMatch()) << entry.toStdString();
         }
-        EXPECT_GE(options, 6);
-
-        std::vector<std::string> manualCodes;
-        for (const QRegularExpressionMatch& m :
-             QRegularExpression(QStringLiteral("^\\.TP\n\\.B (\\d+)$"), QRegularExpression::MultilineOption)
-                 .globalMatch(manual))
-            manualCodes.push_back(m.captured(1).toStdString());
-        EXPECT_EQ(manualCodes, helpCodes);
+        EXPECT_EQ(CodesIn(manual, "^\\.TP\n\\.B (\\d+)$"), helpCodes);
     }
+}
 }
 
 TEST(CommandLine, VersionNamesTheProgram)
@@ -403,6 +734,19 @@ const SeparatorCase kSeparatorCases[] = {
     {"option_over_slovak",         {"LANG=sk_SK.UTF-8"},                    {"--oddelovac", "."},   "."},
     {"option_over_english",        {"LANG=en_US.UTF-8"},                    {"-o", ","},            ","},
     {"option_of_two_bytes",        {"LANG=C.UTF-8"},                        {"-o", "·"},            "·"},
+    // The first and last characters of each UTF-8 length, and those beside the surrogates.
+    {"option_last_of_two_bytes",   {"LANG=C.UTF-8"},                        {"-o", "\u07ff"},      "\u07ff"},
+    {"option_first_of_three",      {"LANG=C.UTF-8"},                        {"-o", "\u0800"},      "\u0800"},
+    {"option_below_surrogates",    {"LANG=C.UTF-8"},                        {"-o", "\ud7ff"},      "\ud7ff"},
+    {"option_above_surrogates",    {"LANG=C.UTF-8"},                        {"-o", "\ue000"},      "\ue000"},
+    {"option_first_of_four",       {"LANG=C.UTF-8"},                        {"-o", "\U00010000"},  "\U00010000"},
+    {"option_last_of_unicode",     {"LANG=C.UTF-8"},                        {"-o", "\U0010ffff"},  "\U0010ffff"},
+    // A letter that names an option, written joined to -o: a value, which takes no next argument.
+    {"option_joined_to_its_letter", {"LANG=C.UTF-8"},                       {"-ok", "-k", "0"},     "k"},
+    // A quote, doubled in the quoted CSV field, as any other character would not be.
+    {"option_a_quote",             {"LANG=C.UTF-8"},                        {"-o", "\""},          "\""},
+    // Typed as UTF-8, the replacement character is a character like any other.
+    {"option_replacement_sign",    {"LANG=C.UTF-8"},                        {"-o", "\ufffd"},      "\ufffd"},
 };
 // clang-format on
 
@@ -426,23 +770,19 @@ TEST_P(SeparatorTest, FollowsTheRegionalSettingsUnlessAnOptionNamesOne)
     ASSERT_EQ(cells.size(), std::size_t{ResultSheet::kRows});
     EXPECT_EQ(cells[1][2].toStdString(), calc.sheet().Text(2, 1));
     EXPECT_EQ(cells[1][2], QString::fromUtf8(std::string("4") + c.separator + "8000"));
+
+    // Aligned by characters, whatever the separator's bytes (read here in
+    // UTF-16 units, which are the characters below U+10000).
+    if (QString::fromUtf8(c.separator).size() == 1) {
+        arguments[1] = QStringLiteral("text");
+        const Finished text = RunProgram(arguments, c.env);
+        EXPECT_EQ(text.exitCode, 0);
+        EXPECT_EQ(ReadAligned(text.out), cells);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SeparatorTest, ::testing::ValuesIn(kSeparatorCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    process.start(QStringLiteral(VANTIMO_PROGRAM), {QStringLiteral("12"), QStringLiteral("5")});
-    ASSERT_TRUE(process.waitForFinished(50000));
-    EXPECT_EQ(process.exitCode(), 11);
-    EXPECT_EQ(process.readAllStandardError(), QByteArray("Vantimo: výstup sa nedá zapísať.\n"));
-}
 
 // ---- without a display -------------------------------------------------------
 
@@ -458,17 +798,130 @@ TEST(WithoutDisplay, TheCommandLineLoadsNoPlatformPlugin)
     EXPECT_TRUE(run.out.startsWith("R1")) << run.out.toStdString();
 }
 
-TEST(WithoutDisplay, TheWindowSaysItNeedsADisplayInsteadOfAborting)
+TEST(WithoutDisplay, ACommandLineRunMapsNoWindowLibrary)
 {
-    const Finished run = RunProgram({}, {QStringLiteral("LANG=sk_SK.UTF-8")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, QByteArray());
-    const QString said = QString::fromUtf8(run.err);
-    EXPECT_EQ(said.count(u'\n'), 1);
-    EXPECT_TRUE(said.endsWith(u'\n'));
-    EXPECT_TRUE(said.contains(u"grafický displej")) << said.toStdString();
-    EXPECT_TRUE(said.contains(u"Vantimo --help")) << said.toStdString();
+    // The loader names every library it maps; the window's start maps them
+    // all, so the same check would see them there.
+    const Finished run = RunProgram({QStringLiteral("12"), QStringLiteral("5")},
+                                    {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LD_DEBUG=files")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("libQt6Core.so")) << run.err.toStdString();
+    for (const char* library :
+         {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libEGL", "libGLX", "libxcb", "libX11"})
+        EXPECT_FALSE(run.err.contains(library)) << library;
 }
+
+TEST(WithoutDisplay, AWindowProgramNotInstalledBesideIsSaid)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("bin/Vantimo"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTIMO_PROGRAM), program));
+    const QByteArray path = QFile::encodeName(program);
+    Invocation run;
+    run.env = {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("DISPLAY=:97")};
+    run.program = path.constData();
+    const Finished got = RunInvocation(run);
+    EXPECT_EQ(got.exitCode, 1);
+    EXPECT_EQ(got.err.toStdString(), "Vantimo: okno sa nedá spustiť (" + dir.path().toStdString()
+                                         + "/libexec/vantimo/vantimo-okno): No such file or directory.\n");
+}
+
+// ---- failures that must be said ----------------------------------------------
+
+struct SaidCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    QStringList env;  // besides LANG=C.UTF-8, so that the system's reasons are in English
+    const char* input;
+    bool outputToFull;
+    int exitCode;
+    const char* said;  // all of standard error
+};
+void PrintTo(const SaidCase& c, std::ostream* out) { *out << c.name; }
+
+#define VANTIMO_NOT_UTF8 "Vantimo: --oddelovac nie je platný text UTF-8. Návod ukáže Vantimo --help.\n"
+#define VANTIMO_NUMBER_PART                                                                                    \
+    "Vantimo: --oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera. Návod ukáže " \
+    "Vantimo --help.\n"
+#define VANTIMO_FULL "Vantimo: výstup sa nedá zapísať: No space left on device.\n"
+#define VANTIMO_NOT_OPENED \
+    "Vantimo: grafický displej sa nedá otvoriť; príkazový riadok popíše Vantimo --help.\n"
+
+// clang-format off
+const SaidCase kSaidCases[] = {
+    {"separator_invalid_byte",      {"-o", "\xff", "12", "5"},               {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_invalid_joined",    {"--oddelovac=\xff", "12", "5"},         {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_overlong_stop",     {"-o", "\xc0\xae", "12", "5"},           {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_overlong_3_bytes",  {"-o", "\xe0\x80\xae", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_surrogate_encoded", {"-o", "\xed\xa0\x80", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_cut_short",         {"-o", "\xe2\x82", "12", "5"},           {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_lead_without_rest", {"-o", "\xc3.", "12", "5"},              {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_beyond_unicode",    {"-o", "\xf4\x90\x80\x80", "12", "5"},   {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_lead_beyond_f4",    {"-o", "\xf5\x80\x80\x80", "12", "5"},   {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_continuation_alone", {"-o", "\x80", "12", "5"},             {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_last_continuation", {"-o", "\xbf", "12", "5"},              {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_overlong_del",      {"-o", "\xc1\xbf", "12", "5"},           {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_overlong_07ff",     {"-o", "\xe0\x9f\xbf", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_overlong_ffff",     {"-o", "\xf0\x8f\xbf\xbf", "12", "5"},   {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_last_surrogate",    {"-o", "\xed\xbf\xbf", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
+    {"separator_first_c1_control",  {"-o", "\xc2\x80", "12", "5"},           {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"separator_delete",            {"-o", "\x7f", "12", "5"},               {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"separator_no_break_space",    {"-o", "\u00a0", "12", "5"},             {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"separator_ideographic_space", {"-o", "\u3000", "12", "5"},             {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"separator_arabic_digit",      {"-o", "\u0663", "12", "5"},             {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"separator_plus",              {"-o", "+", "12", "5"},                  {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"separator_minus",             {"-o", "-", "12", "5"},                  {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"separator_small_e",           {"-o", "e", "12", "5"},                  {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"separator_two_characters",    {"-o", "\u00b7\u00b7", "12", "5"},       {}, "", false, 2, VANTIMO_NUMBER_PART},
+    {"help_to_a_full_disk",         {"--help"},                              {}, "", true,  11, VANTIMO_FULL},
+    {"version_to_a_full_disk",      {"--version"},                           {}, "", true,  11, VANTIMO_FULL},
+    {"table_to_a_full_disk",        {"12", "5"},                             {}, "", true,  11, VANTIMO_FULL},
+    {"batch_to_a_full_disk",        {"-d", "-"},                             {}, "o 12 5\n", true, 11, VANTIMO_FULL},
+    {"csv_batch_to_a_full_disk",    {"-f", "csv", "-d", "-"},                {}, "o 12 5\n", true, 11, VANTIMO_FULL},
+    {"batch_file_missing",          {"-d", "/nonexistent/requests"},         {}, "", false, 13,
+        "Vantimo: vstup dávky /nonexistent/requests sa nedá čítať: No such file or directory.\n"},
+    {"batch_file_a_folder",         {"--davka", "/"},                        {}, "", false, 13,
+        "Vantimo: vstup dávky / sa nedá čítať: Is a directory.\n"},
+    {"batch_name_invalid",          {"--davka", "\xff"},                     {}, "", false, 2,
+        "Vantimo: --davka: meno súboru nie je platný text UTF-8. Návod ukáže Vantimo --help.\n"},
+    {"batch_and_voltages",          {"-d", "-", "12", "5"},                  {}, "", false, 2,
+        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
+    {"batch_and_presses",           {"-d", "-", "-k", "1"},                  {}, "", false, 2,
+        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
+    {"batch_and_feedback",          {"-s", "-d", "-"},                       {}, "", false, 2,
+        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
+    {"presses_below_the_range",     {"12", "5", "-k", "-10001"},             {}, "", false, 2,
+        "Vantimo: --krok chce celé číslo od -10000 do 10000. Návod ukáže Vantimo --help.\n"},
+    {"unknown_long_option_dashes",  {"--nahor", "12", "5"},                  {}, "", false, 2,
+        "Vantimo: neznáma voľba --nahor. Návod ukáže Vantimo --help.\n"},
+    {"unknown_short_option_dash",   {"-x", "12", "5"},                       {}, "", false, 2,
+        "Vantimo: neznáma voľba -x. Návod ukáže Vantimo --help.\n"},
+    {"window_without_display",      {},                                      {}, "", false, 1,
+        "Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help.\n"},
+    {"window_display_missing",      {},  {"DISPLAY=:97"},                        "", false, 1, VANTIMO_NOT_OPENED},
+    {"window_wayland_dead",         {},  {"WAYLAND_DISPLAY=vantimo-none"},       "", false, 1, VANTIMO_NOT_OPENED},
+    {"window_platform_unknown",     {},  {"QT_QPA_PLATFORM=bogus"},              "", false, 1, VANTIMO_NOT_OPENED},
+};
+// clang-format on
+
+class SaidTest : public ::testing::TestWithParam<SaidCase> {};
+
+TEST_P(SaidTest, SaysWhatWentWrongInOneLineWithItsExitCode)
+{
+    const SaidCase& c = GetParam();
+    Invocation invocation{c.arguments, QStringList{QStringLiteral("LANG=C.UTF-8")} + c.env, c.input,
+                          c.outputToFull};
+    QTemporaryDir runtime;  // where Qt wants its run-time folder, so that only the display fails
+    invocation.env << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
+    const Finished run = RunInvocation(invocation);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, QByteArray());
+    EXPECT_EQ(run.err.toStdString(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, SaidTest, ::testing::ValuesIn(kSaidCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantimo

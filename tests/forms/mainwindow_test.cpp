@@ -104,6 +104,16 @@ TEST_F(ComputeTest, ARequestFillsTheGridEnablesSteppingForGoodAndFocusesTheGrid)
     EXPECT_EQ(Row(1), kShift4Row1);
     EXPECT_TRUE(Button("Button2")->isEnabled());
     EXPECT_TRUE(Button("Button3")->isEnabled());
+
+    // A request that ends in a fault takes them back: there is no table to
+    // step on from.
+    Edit("eUin")->clear();
+    Edit("eUout")->clear();
+    EnterRequest(false, "12", "0");
+    ExpectBoxClosedBy(Qt::Key_Return);
+    Click("Button1");
+    EXPECT_FALSE(Button("Button2")->isEnabled());
+    EXPECT_FALSE(Button("Button3")->isEnabled());
 }
 
 // A pasted megabyte of leading spaces reaches the calculation whole, in either
@@ -226,7 +236,8 @@ const FaultCase kFaults[] = {
     {"invalid_operation",        false, "0",  "0", "Invalid floating point operation.", false, "Button1", true,  "",   ""    },
     {"overflow_of_typed_voltage", false, "1000000000000000000000000000000000000000x", "5",
                                                    "Floating point overflow.",          false, "Button1", false, "",   ""    },
-    {"overflow_in_pass_912",     true,  "0",  "5", "Floating point overflow.",          true,  "tabulka", true,  "10", "-100"},
+    // Earlier passes enabled the stepping buttons; the fault takes them back.
+    {"overflow_in_pass_912",     true,  "0",  "5", "Floating point overflow.",          false, "tabulka", true,  "10", "-100"},
 };
 // clang-format on
 

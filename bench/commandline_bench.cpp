@@ -1,0 +1,167 @@
+// The command line's costs, each beside its yardstick, as ratios in one run:
+//
+// - the whole process of "Vantimo 12 5", fork to exit, against a minimal Qt
+//   Core program that prints the same table (target: at most 1.2 times);
+// - a batch of 10,000 requests, the README's example and a mix with long
+//   searches and presses, as the whole process reads them from a file and
+//   writes JSON Lines, text and CSV, against the same requests computed in
+//   this process: the request, its presses and the sheet's 100 texts made
+//   (target: at most 3 times per request).
+//
+//   commandline_bench VANTIMO CORE_PRINT [runs]
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calc/calculation.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Line {
+    bool resistive;
+    const char* uin;
+    const char* uout;
+    int steps;
+};
+
+// The README's example, and a mix: long searches (feedback from 0,01 V), presses, tiny R1.
+const std::vector<Line> kExample = {{true, "12", "5", 0}};
+const std::vector<Line> kMix = {{true, "12", "5", 0},       {false, "1,25", "5", 0}, {true, "5", "3,3", 0},
+                                {false, "1,25", "3,3", -2}, {false, "0,01", "5", 0}, {true, "12", "5", 100},
+                                {false, "5", "5,00005", 0}};
+constexpr int kRequests = 10000;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Fork to exit, in milliseconds; standard output into `output` (or /dev/null).
+double TimeRun(const std::vector<std::string>& arguments, const char* output = "/dev/null")
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const auto began = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(open(output, O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 12)) {
+        std::fprintf(stderr, "commandline_bench: %s failed\n", argv[0]);
+        std::exit(1);
+    }
+    return ms;
+}
+
+std::string ReadFile(const char* path)
+{
+    std::string text;
+    if (std::FILE* file = std::fopen(path, "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, n);
+        std::fclose(file);
+    }
+    return text;
+}
+
+std::string BatchFile(const std::vector<Line>& lines, const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    for (int i = 0; i < kRequests; ++i) {
+        const Line& line = lines[i % lines.size()];
+        std::fprintf(file, "%s %s %s %d\n", line.resistive ? "o" : "s", line.uin, line.uout, line.steps);
+    }
+    std::fclose(file);
+    return path;
+}
+
+// The same requests in this process, in milliseconds for all of them.
+double InProcess(const std::vector<Line>& lines)
+{
+    const auto began = Clock::now();
+    std::size_t cells = 0;
+    for (int i = 0; i < kRequests; ++i) {
+        const Line& line = lines[i % lines.size()];
+        vantimo::Calculation calc;
+        calc.LoadE24();
+        calc.SetDecimalSeparator(vantimo::DecimalSeparator::FromSetting(","));
+        calc.Compute(line.uin, line.uout, line.resistive);
+        for (int step = 0; step < std::abs(line.steps); ++step)
+            calc.StepRatio(line.steps < 0 ? -1 : 1);
+        for (int row = 0; row < vantimo::ResultSheet::kRows; ++row)
+            cells += calc.sheet().Row(row)[0].size();  // summed, so that the texts are made
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+    if (cells == 0)
+        std::fprintf(stderr, "commandline_bench: no texts made\n");
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: commandline_bench VANTIMO CORE_PRINT [runs]\n");
+        return 2;
+    }
+    const std::string vantimo = argv[1], corePrint = argv[2];
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 101;
+    setenv("LANG", "sk_SK.UTF-8", 1);
+    unsetenv("DISPLAY");
+
+    const std::string work = "/tmp/vantimo-commandline-bench-" + std::to_string(getpid());
+    TimeRun({vantimo, "12", "5"}, work.c_str());
+    const std::string table = ReadFile(work.c_str());
+    std::vector<double> program, yardstick;
+    for (int run = 0; run < runs; ++run) {
+        program.push_back(TimeRun({vantimo, "12", "5"}));
+        yardstick.push_back(TimeRun({corePrint, table}));
+    }
+    const double p = Median(program), y = Median(yardstick);
+    std::printf("Whole process, medians of %d alternating runs:\n", runs);
+    std::printf("  Vantimo 12 5                   %8.3f ms\n", p);
+    std::printf("  minimal QCoreApplication print %8.3f ms\n", y);
+    std::printf("  ratio                          %8.3f   (target <= 1.2)\n\n", p / y);
+
+    std::printf("Batch of %d requests, medians of 5 runs, microseconds per request:\n", kRequests);
+    std::printf("  %-8s %-6s %10s %10s %10s %8s\n", "requests", "format", "batch", "in-process", "req/s",
+                "ratio");
+    for (const auto& [name, lines] : {std::pair{"example", kExample}, std::pair{"mix", kMix}}) {
+        const std::string file = BatchFile(lines, work + "-" + name);
+        std::vector<double> computed;
+        for (int run = 0; run < 5; ++run)
+            computed.push_back(InProcess(lines));
+        const double inProcess = Median(computed) * 1000 / kRequests;
+        for (const char* format : {"json", "text", "csv"}) {
+            std::vector<double> batch;
+            for (int run = 0; run < 5; ++run)
+                batch.push_back(TimeRun({vantimo, "--format", format, "--davka", file}));
+            const double perRequest = Median(batch) * 1000 / kRequests;
+            std::printf("  %-8s %-6s %10.2f %10.2f %10.0f %8.2f\n", name, format, perRequest, inProcess,
+                        1e6 / perRequest, perRequest / inProcess);
+        }
+        std::remove(file.c_str());
+    }
+    std::printf("  (target: ratio <= 3)\n");
+    std::remove(work.c_str());
+    return 0;
+}

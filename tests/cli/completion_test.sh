@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The bash completion offers every long option that --help lists, and the
+# values of --format. Usage: completion_test.sh COMPLETION PROGRAM
+set -euo pipefail
+source "$1"
+complete_words() {  # the words typed so far, the last one being completed
+    COMP_WORDS=("$@")
+    COMP_CWORD=$(($# - 1))
+    COMPREPLY=()
+    _vantimo
+    printf '%s\n' "${COMPREPLY[@]}"
+}
+status=0
+offered=$(complete_words Vantimo --)
+for option in $("$2" --help | grep -oE '^  -[a-z], --[a-z]+' | sed 's/.*, //'); do
+    grep -qx -- "$option" <<<"$offered" || { echo "not offered: $option" >&2; status=1; }
+done
+[ "$(complete_words Vantimo -f '' | tr '\n' ' ')" = "text csv json " ] || { echo "no formats after -f" >&2; status=1; }
+[ "$(complete_words Vantimo --format=j)" = "--format=json" ] || { echo "no format after --format=" >&2; status=1; }
+[ -z "$(complete_words Vantimo 12 -5)" ] || { echo "a negative voltage completed as an option" >&2; status=1; }
+exit $status
