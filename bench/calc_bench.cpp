@@ -4,6 +4,7 @@
 //                  the 100 cells of the sheet read once, as the window does.
 // "x87/fill"       one FillTable of the typical table (numbers only).
 // "x87/step"       a stepping press, then the 100 cells read.
+// ".../fill_e192", ".../step_e192"  the same for E192 (193 rows, 772 cells).
 // "limit/..."      the per-row arithmetic alone of the same passes: the 24
 //                  rows' multiplies, adds, divides and single stores of every
 //                  pass in a tight loop, in plain long double with no fault
@@ -45,6 +46,7 @@ namespace {
 using vantimo::ArithmeticFault;
 using vantimo::Calculation;
 using vantimo::CalculationState;
+using vantimo::Series;
 using vantimo::bench::RequestCase;
 namespace fill_steps = vantimo::fill_steps;
 
@@ -52,10 +54,11 @@ constexpr double kRequestTarget = 5.0;  // request with texts against its row ar
 constexpr double kStepTarget = 3.0;  // stepping press with texts against one fill
 constexpr double kSoftTarget = 10.0;  // software type against the x87, for the longest request
 
-Calculation LoadedCalculation()
+Calculation LoadedCalculation(Series series = Series::E24)
 {
     Calculation calc;
     calc.LoadE24();
+    calc.SetSeries(series);
     calc.SetDecimalSeparator(vantimo::DecimalSeparator::FromSetting(","));
     return calc;
 }
@@ -66,8 +69,22 @@ struct PassStart {
     std::uint8_t r1Index;
 };
 
+// The series' mantissas, E24's as the state holds them.
+template<Series S>
+auto MantissasOf(const CalculationState& s)
+{
+    if constexpr (S == Series::E24)
+        return s.E24;
+    else {
+        std::array<std::uint16_t, vantimo::Describe(S).size> mantissas{};
+        std::copy_n(vantimo::Describe(S).mantissas.begin(), mantissas.size(), mantissas.begin());
+        return mantissas;
+    }
+}
+
+template<Series S>
 struct RowArithmetic {
-    std::array<std::uint8_t, 24> e24{};
+    decltype(MantissasOf<S>({})) mantissas{};
     std::int32_t kind = 0;
     float uin = 0, uout = 0;
     std::vector<PassStart> passes;
@@ -75,11 +92,14 @@ struct RowArithmetic {
 
 // The passes that a request fills, found with the calculation's own steps;
 // refuses to measure unless they end where the real request ends.
-RowArithmetic PassesOf(const RequestCase& c)
+template<Series S>
+RowArithmetic<S> PassesOf(const RequestCase& c)
 {
-    Calculation calc = LoadedCalculation();
+    constexpr int kSize = vantimo::Describe(S).size;
+    Calculation calc = LoadedCalculation(S);
     CalculationState& s = calc.state;
-    RowArithmetic rows;
+    const auto mantissas = MantissasOf<S>(s);
+    RowArithmetic<S> rows;
     bool faulted = false;
     try {
         s.Uin = vantimo::ConvertNumber(vantimo::WithFirstCommaAsPoint(c.uin)).value.ToSingle();
@@ -87,21 +107,22 @@ RowArithmetic PassesOf(const RequestCase& c)
         s.RatioShift = s.LastShift = s.EarlierShift = 1;
         s.Searching = 1;
         s.DividerKind = c.resistive ? 1 : 2;
-        rows = {s.E24, s.DividerKind, s.Uin, s.Uout, {}};
+        rows = {mantissas, s.DividerKind, s.Uin, s.Uout, {}};
         vantimo::ReducedDecade last;
         while (s.Searching != 0) {
             s.MaxError = -100;
             s.MinError = 100;
-            std::uint8_t r1Index = fill_steps::ReduceShift(s, last);
+            std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(s, last);
             rows.passes.push_back({s.Decade, r1Index});
-            for (int row = 0; row < 24; ++row)
-                fill_steps::FinishPair(s, fill_steps::ComputePair(s, row, r1Index, {}).error, r1Index);
+            for (int row = 0; row < kSize; ++row)
+                fill_steps::FinishPair<kSize>(
+                    s, fill_steps::ComputePair(s, mantissas.data(), row, r1Index, S, {}).error, r1Index);
             fill_steps::FinishSearchPass(s);
         }
     } catch (const ArithmeticFault&) {
         faulted = true;
     }
-    Calculation real = LoadedCalculation();
+    Calculation real = LoadedCalculation(S);
     const vantimo::Outcome outcome = real.Compute(c.uin, c.uout, c.resistive);
     if (s.RatioShift != real.state.RatioShift || faulted != outcome.fault.has_value()
         || static_cast<int>(rows.passes.size()) != c.passes) {
@@ -112,38 +133,41 @@ RowArithmetic PassesOf(const RequestCase& c)
     return rows;
 }
 
-// The typical fill's one pass (resistive 12/5 at shift 4).
-RowArithmetic TypicalFillPass()
+// The typical fill's one pass (resistive 12/5 at shift 4, or its ratio).
+template<Series S>
+RowArithmetic<S> TypicalFillPass()
 {
     CalculationState s = LoadedCalculation().state;
     s.DividerKind = 1;
     s.Uin = 12;
     s.Uout = 5;
-    s.RatioShift = 4;
+    s.RatioShift = vantimo::bench::TypicalShift(S);
     vantimo::ReducedDecade last;
-    const std::uint8_t r1Index = fill_steps::ReduceShift(s, last);
-    return {s.E24, s.DividerKind, s.Uin, s.Uout, {{s.Decade, r1Index}}};
+    const std::uint8_t r1Index = fill_steps::ReduceShift<vantimo::Describe(S).size>(s, last);
+    return {MantissasOf<S>(s), s.DividerKind, s.Uin, s.Uout, {{s.Decade, r1Index}}};
 }
 
-// The limit: each pass's 24 rows in plain long double, stores to float, the
+// The limit: each pass's N rows in plain long double, stores to float, the
 // extremes kept so that no row's result is dead; nothing checked.
-[[gnu::noinline]] float PlainRows(const RowArithmetic& a)
+template<Series S>
+[[gnu::noinline]] float PlainRows(const RowArithmetic<S>& a)
 {
+    constexpr int kSize = vantimo::Describe(S).size;
     const long double uin = a.uin, uout = a.uout;
     float spread = 0;
     for (const PassStart& pass : a.passes) {
         float decade = pass.decade;
         unsigned r1Index = pass.r1Index;
         float maxError = -100, minError = 100;
-        for (int row = 0; row < 24; ++row) {
-            const long double r2 = a.e24[row];
-            const long double r1 = a.e24[r1Index] * static_cast<long double>(decade);
+        for (int row = 0; row < kSize; ++row) {
+            const long double r2 = a.mantissas[row];
+            const long double r1 = a.mantissas[r1Index] * static_cast<long double>(decade);
             const float uoutCalc = a.kind == 1 ? static_cast<float>(r2 * uin / (r1 + r2))
                                                : static_cast<float>((r1 + r2) * uin / r2);
             const float errorPct = static_cast<float>(uoutCalc / uout * 100 - 100);
             maxError = errorPct > maxError ? errorPct : maxError;
             minError = errorPct < minError ? errorPct : minError;
-            if (++r1Index == 24) {
+            if (++r1Index == kSize) {
                 r1Index = 0;
                 decade = static_cast<float>(decade * 10.0L);
             }
@@ -153,7 +177,8 @@ RowArithmetic TypicalFillPass()
     return spread;
 }
 
-void RegisterLimit(const std::string& name, const RowArithmetic& rows)
+template<Series S>
+void RegisterLimit(const std::string& name, const RowArithmetic<S>& rows)
 {
     vantimo::bench::RegisterAtStackOffsets(name, [rows](benchmark::State& state) {
         for (auto _ : state)
@@ -269,13 +294,21 @@ bool PrintTable(const CollectingReporter& r)
     }
     row("fill", "fill", "fill", std::nullopt, false);
     row("step", "step", "fill", std::nullopt, false);
+    row("fill e192", "fill_e192", "fill_e192", std::nullopt, false);
+    row("step e192", "step_e192", "fill_e192", std::nullopt, false);
+    row("step e192, 25 rows", "step_e192_shown", "fill_e192", std::nullopt, false);
 
-    const auto step = r.Median("x87/step"), fill = r.Median("x87/fill");
-    if (step && fill) {
-        const double ratio = *step / *fill;
-        std::printf(
-            "\nstep / fill (a stepping press with its 100 cell texts against one fill): %.3f  <= %.0fx %s\n",
-            ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
+    for (const auto& [suffix, cells] :
+         {std::pair{"", 100}, std::pair{"_e192", 772}, std::pair{"_e192_shown", 100}}) {
+        const std::string fillName = std::string("x87/fill") + (std::string(suffix).empty() ? "" : "_e192");
+        const auto step = r.Median(std::string("x87/step") + suffix), fill = r.Median(fillName);
+        if (step && fill) {
+            const double ratio = *step / *fill;
+            std::printf(
+                "\nstep%s / %s (a stepping press with %d cell texts against one fill): %.3f  <= "
+                "%.0fx %s\n",
+                suffix, fillName.c_str() + 4, cells, ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
+        }
     }
     if (const auto soft = r.Median("soft/step"), softFill = r.Median("soft/fill"); soft && softFill)
         std::printf("soft step / soft fill: %.3f\n", *soft / *softFill);
@@ -298,8 +331,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, args.data());
 
     for (const RequestCase& c : vantimo::bench::kRequests)
-        RegisterLimit(std::string("limit/request/") + c.name, PassesOf(c));
-    RegisterLimit("limit/fill", TypicalFillPass());
+        if (c.series == Series::E192)
+            RegisterLimit(std::string("limit/request/") + c.name, PassesOf<Series::E192>(c));
+        else
+            RegisterLimit(std::string("limit/request/") + c.name, PassesOf<Series::E24>(c));
+    RegisterLimit("limit/fill", TypicalFillPass<Series::E24>());
+    RegisterLimit("limit/fill_e192", TypicalFillPass<Series::E192>());
     vantimo::bench::RegisterCases("x87");
 #if VANTIMO_BENCH_SOFT
     vantimo_soft::bench::RegisterCases("soft");

@@ -1,15 +1,20 @@
 // Drives the whole calculation headless and checks what must hold for any input.
 //
 // Input, split at line feeds:
-//   line 1  the circuit ("F" or "f" first: feedback, else resistive) and,
+//   line 1  the circuit ("F" or "f" first: feedback, else resistive),
 //           second, the decimal separator of the texts: "." "m" (U+00B7, two
-//           bytes) "a" (U+066B) "x" (U+2396, three bytes), else ","
+//           bytes) "a" (U+066B) "x" (U+2396, three bytes), else ",", and
+//           third, the series: "0" ... "6" for E3, E6, E12, E24, E48, E96,
+//           E192, else E24
 //   line 2  the text of the Uin field
 //   line 3  the text of the Uout field
 //   rest    stepping presses: "-" for "  Nahor", "+" for "   Nadol", others ignored
 // Every request and every press also runs on the exact reference, and each
 // fill that either ran (every search pass, every press) must agree with it bit
 // for bit: stored singles, fault and the row it came in, every cell text.
+// The reference is left out for a search of more than kMostReferenceRows
+// rows (the long searches of E96 and E192), which would take it past the
+// fuzzer's timeout; the tests hold those at their bounds.
 // A request that never ends is caught by libFuzzer's -timeout; everything else
 // aborts with a message naming the property.
 #include <charconv>
@@ -34,6 +39,7 @@ using vantimo::Calculation;
 using vantimo::Outcome;
 
 constexpr std::size_t kMostPresses = 64;
+constexpr long long kMostReferenceRows = 300'000;
 
 // Spelled out here, not taken from the calculation, so that a changed text is
 // caught as well as an unknown one.
@@ -65,6 +71,7 @@ bool OneOf(const char* text, const char* const (&known)[N])
 }
 
 struct Input {
+    int series = 3;  // E24
     bool resistive = true;
     std::string separator = ",";
     std::string uin, uout;
@@ -92,6 +99,8 @@ Input Parse(std::string_view data)
         case 'x': input.separator = "\u2396"; break;
         }
     }
+    if (head.size() > 2 && head[2] >= '0' && head[2] <= '6')
+        input.series = head[2] - '0';
     input.uin = NextLine(data);
     input.uout = NextLine(data);
     for (char c : data)
@@ -222,7 +231,7 @@ void CheckOutcome(const Outcome& outcome)
 // Reads every cell, as the window does, so that the sanitizers see every text made.
 void CheckSheet(const Calculation& calc)
 {
-    for (int row = 0; row < vantimo::ResultSheet::kRows; ++row) {
+    for (int row = 0; row < calc.sheet().RowCount(); ++row) {
         const vantimo::ResultSheet::RowTexts texts = calc.sheet().Row(row);
         for (int column = 0; column < vantimo::ResultSheet::kColumns; ++column)
             Require(column < 2 || Utf8Characters(texts[column]) <= 8,
@@ -262,16 +271,23 @@ void RequireAgreement(const vantimo::differential::Mismatches& m)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const Input input = Parse({reinterpret_cast<const char*>(data), size});
+    const vantimo::Series series = vantimo::kAllSeries.at(static_cast<std::size_t>(input.series));
     Calculation calc;
     calc.LoadE24();
+    calc.SetSeries(series);
     calc.SetDecimalSeparator(vantimo::DecimalSeparator::FromSetting(input.separator));
 
     vantimo::reference::Model model;
     model.LoadE24();
+    model.SetSeries(vantimo::Describe(series).name);
     model.separator = input.separator;
 
     const Outcome request = calc.Compute(input.uin, input.uout, input.resistive);
-    {
+    // A search moves the shift by one a pass, from 1.
+    const long long searchRows = (std::abs(static_cast<long long>(calc.state.RatioShift) - 1) + 2)
+                                 * vantimo::Describe(series).size;
+    const bool withReference = searchRows <= kMostReferenceRows;
+    if (withReference) {
         const vantimo::reference::Outcome expected = model.Compute(input.uin, input.uout, input.resistive);
         vantimo::differential::Mismatches m;
         vantimo::differential::CompareAfter(m, calc, request, model, expected, true);
@@ -286,16 +302,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int press : input.presses) {
         const Outcome step = calc.StepRatio(press);
-        const vantimo::reference::Outcome expected = model.StepRatio(press);
-        vantimo::differential::Mismatches m;
-        vantimo::differential::CompareAfter(m, calc, step, model, expected, true);
-        RequireAgreement(m);
+        if (withReference) {
+            const vantimo::reference::Outcome expected = model.StepRatio(press);
+            vantimo::differential::Mismatches m;
+            vantimo::differential::CompareAfter(m, calc, step, model, expected, true);
+            RequireAgreement(m);
+        }
         CheckOutcome(step);
         Require(!step.message, "a stepping press shows no message");
         CheckSheet(calc);
     }
 #if VANTIMO_FUZZ_SOFT_BESIDE
-    const calc_fuzz::Request same{input.resistive, input.separator, input.uin, input.uout, input.presses};
+    const calc_fuzz::Request same{input.series, input.resistive, input.separator,
+                                  input.uin,    input.uout,      input.presses};
     calc_fuzz::CompareBackends(same, data, size);
 #endif
     return 0;

@@ -29,7 +29,7 @@ void Record(calc_fuzz::Transcript& transcript, const Calculation& calc, const Ou
     Append(line, s.Searching);
     for (const float v : {s.MaxError, s.MinError, s.Uin, s.Uout, s.Decade})
         AppendBits(line, v);
-    for (int row = 0; row < ResultSheet::kRows; ++row)
+    for (int row = 0; row < calc.sheet().RowCount(); ++row)
         for (const CellText& text : calc.sheet().Row(row))
             line.append(text).append("|");
     transcript.push_back(std::move(line));
@@ -41,6 +41,7 @@ calc_fuzz::Transcript Run(const calc_fuzz::Request& request)
 {
     Calculation calc;
     calc.LoadE24();
+    calc.SetSeries(kAllSeries.at(static_cast<std::size_t>(request.series)));
     calc.SetDecimalSeparator(DecimalSeparator::FromSetting(request.separator));
     calc_fuzz::Transcript transcript;
     Record(transcript, calc, calc.Compute(request.uin, request.uout, request.resistive));

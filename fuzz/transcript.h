@@ -14,6 +14,7 @@
 namespace calc_fuzz {
 
 struct Request {
+    int series = 3;  // the index into vantimo::kAllSeries: E24
     bool resistive = true;
     std::string separator;
     std::string uin, uout;

@@ -6,9 +6,6 @@
 namespace vantimo {
 namespace {
 
-constexpr std::array<std::uint8_t, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                               33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-
 constexpr const char* kHeader[ResultSheet::kColumns] = {"  R1", "  R2", "  Uout", " Chyba %"};
 
 }  // namespace
@@ -31,15 +28,44 @@ const char* MessageText(Message message)
 
 Field MessageFocus(Message message) { return message == Message::OutputVoltage ? Field::Uout : Field::Uin; }
 
-void Calculation::LoadE24() { state.E24 = kE24; }
+void Calculation::LoadE24()
+{
+    const auto& e24 = series_tables::kE24;
+    for (std::size_t i = 0; i < e24.size(); ++i)
+        state.E24[i] = static_cast<std::uint8_t>(e24[i]);
+}
+
+void Calculation::SetSeries(Series series)
+{
+    if (series == series_)
+        return;
+    series_ = series;
+    sheet_.SetPairRowCount(Describe(series).size);
+}
+
+template<Series S, class Mantissa>
+void Calculation::FillRows(const Mantissa* mantissas)
+{
+    constexpr int kSize = Describe(S).size;
+    std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(state, lastReduction_);
+    for (int row = 0; row < kSize; ++row) {
+        const PairRow pair = fill_steps::ComputePair(state, mantissas, row, r1Index, S, separator_);
+        sheet_.SetPairRow(row + 1, pair);
+        fill_steps::FinishPair<kSize>(state, pair.error, r1Index);
+    }
+}
 
 void Calculation::FillTable()
 {
-    std::uint8_t r1Index = fill_steps::ReduceShift(state, lastReduction_);
-    for (int row = 0; row < 24; ++row) {
-        const PairRow pair = fill_steps::ComputePair(state, row, r1Index, separator_);
-        sheet_.SetPairRow(row + 1, pair);
-        fill_steps::FinishPair(state, pair.error, r1Index);
+    namespace t = series_tables;
+    switch (series_) {
+    case Series::E3: FillRows<Series::E3>(t::kE3.data()); return;
+    case Series::E6: FillRows<Series::E6>(t::kE6.data()); return;
+    case Series::E12: FillRows<Series::E12>(t::kE12.data()); return;
+    case Series::E24: FillRows<Series::E24>(state.E24.data()); return;
+    case Series::E48: FillRows<Series::E48>(t::kE48.data()); return;
+    case Series::E96: FillRows<Series::E96>(t::kE96.data()); return;
+    case Series::E192: FillRows<Series::E192>(t::kE192.data()); return;
     }
 }
 

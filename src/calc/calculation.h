@@ -1,8 +1,9 @@
 // The divider calculation: state, table fill, compute request and stepping.
 //
 // A compute request reads the two typed voltages, checks them, and runs search
-// passes, each of which fills the 24 rows of the result sheet for one ratio
-// step until the deviations straddle zero. The caller gets an Outcome that
+// passes, each of which fills the N rows of the result sheet (N the size of
+// the chosen series, E24 unless another is chosen) for one ratio step until
+// the deviations straddle zero. The caller gets an Outcome that
 // says what the window must do; the sheet is read back cell by cell.
 #pragma once
 
@@ -12,6 +13,7 @@
 
 #include "calc/extended.h"
 #include "calc/numbertext.h"
+#include "calc/series.h"
 #include "calc/sheet.h"
 #include "calc/state.h"
 
@@ -43,7 +45,14 @@ public:
 
     void LoadE24();
 
-    // Writes rows 1..24 for the current state. Throws ArithmeticFault; rows
+    // The series of the next fills; E24 at start. Another series empties the
+    // sheet and gives it that series' N pair rows; the state stays as it is,
+    // so a new request is what gives the new series' table. E24 fills from
+    // the state's E24, every other series from its own table.
+    void SetSeries(Series series);
+    Series series() const { return series_; }
+
+    // Writes rows 1..N for the current state. Throws ArithmeticFault; rows
     // written before the fault stay written.
     void FillTable();
 
@@ -57,10 +66,15 @@ public:
 private:
     std::optional<Message> ReadVoltages(std::string_view uinText, std::string_view uoutText, bool resistive);
     void RatioSearch(Outcome& outcome);
+    template<Series S, class Mantissa>
+    void FillRows(const Mantissa* mantissas);
 
-    ResultSheet sheet_;
+    // What every fill reads first, next to the state; the sheet, large
+    // enough for E192, last.
     DecimalSeparator separator_;
     ReducedDecade lastReduction_;
+    Series series_ = Series::E24;
+    ResultSheet sheet_;
 };
 
 }  // namespace vantimo

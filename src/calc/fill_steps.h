@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calc/extended.h"
+#include "calc/series.h"
 #include "calc/sheet.h"
 #include "calc/state.h"
 
@@ -16,40 +17,46 @@ namespace vantimo::fill_steps {
 inline float TimesTen(float decade) { return (Extended(decade) * 10).ToSingle(); }
 inline float TenthOf(float decade) { return (Extended(decade) / 10).ToSingle(); }
 
-// NormShift and Decade for RatioShift; returns the first row's R1 index.
-// Decade after n steps is the same every time, and a search moves the shift
-// by one per pass, so most fills take the Decade of the reduction before
-// instead of running its chain of up to 46 rounded steps again.
+// NormShift (0..N-1) and Decade for RatioShift, N the series' size; returns
+// the first row's R1 index. Decade after n steps is the same every time, in
+// every series, and a search moves the shift by one per pass, so most fills
+// take the Decade of the reduction before instead of running its chain of up
+// to 46 rounded steps again.
+template<int N>
 inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
 {
     const std::int64_t shift = s.RatioShift;
-    const std::int64_t steps = shift >= 0 ? shift / 24 : -((23 - shift) / 24);
+    const std::int64_t steps = shift >= 0 ? shift / N : -((N - 1 - shift) / N);
     if (steps == last.steps) {
-        s.NormShift = static_cast<std::int32_t>(shift - 24 * steps);
+        s.NormShift = static_cast<std::int32_t>(shift - N * steps);
         s.Decade = last.decade;
         return static_cast<std::uint8_t>(s.NormShift);
     }
     s.NormShift = s.RatioShift;
     s.Decade = 1.0F;
-    while (s.NormShift >= 24) {
-        s.NormShift -= 24;
+    while (s.NormShift >= N) {
+        s.NormShift -= N;
         s.Decade = TimesTen(s.Decade);
     }
     while (s.NormShift < 0) {
-        s.NormShift += 24;
+        s.NormShift += N;
         s.Decade = TenthOf(s.Decade);
     }
     last = {steps, s.Decade};
     return static_cast<std::uint8_t>(s.NormShift);
 }
 
-// One pair row as the sheet keeps it. The operations run in the written order,
-// so that the first of them to fault is the one reported.
-[[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, int row, std::uint8_t r1Index,
+// One pair row as the sheet keeps it, from the series' mantissas (E24: the
+// state's); `series` is a constant where it is inlined. The operations run
+// in the written order, so that the first of them to fault is the one
+// reported.
+template<class Mantissa>
+[[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, const Mantissa* mantissas,
+                                                  int row, std::uint8_t r1Index, Series series,
                                                   const DecimalSeparator& separator)
 {
-    const Extended r2 = s.E24[row];
-    const Extended r1 = Extended(s.E24[r1Index]) * s.Decade;
+    const Extended r2 = mantissas[row];
+    const Extended r1 = Extended(mantissas[r1Index]) * s.Decade;
     float uoutCalc;
     if (s.DividerKind == 1) {
         const Extended top = r2 * s.Uin;
@@ -60,18 +67,20 @@ inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
         uoutCalc = (top / r2).ToSingle();
     }
     const float errorPct = (Extended(uoutCalc) / s.Uout * 100 - 100).ToSingle();
-    return {s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct,
-            separator,  s.DividerKind,  s.Uin,    s.Uout};
+    return {mantissas[row], mantissas[r1Index], s.Decade, uoutCalc, errorPct, separator,
+            series,         s.DividerKind,      s.Uin,    s.Uout};
 }
 
-// After a row is written: the extremes, then the next R1 index with the carry.
+// After a row is written: the extremes, then the next R1 index with the carry
+// at the end of the series.
+template<int N>
 [[gnu::always_inline]] inline void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)
 {
     if (errorPct > s.MaxError)
         s.MaxError = errorPct;
     if (errorPct < s.MinError)
         s.MinError = errorPct;
-    if (++r1Index == 24) {
+    if (++r1Index == N) {
         r1Index = 0;
         s.Decade = TimesTen(s.Decade);
     }

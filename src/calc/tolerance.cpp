@@ -70,7 +70,7 @@ std::string FixedText(double value, int places, const DecimalSeparator& separato
 
 ToleranceBand PairBand(const PairRow& pair, double tolerance)
 {
-    // Exact: an entry of 7 bits times a single-precision decade.
+    // Exact: a 16-bit entry times a single-precision decade has 40 bits.
     const double r1 = static_cast<double>(pair.r1Entry) * static_cast<double>(pair.decade);
     const double r2 = pair.r2;
     const double below = 1 - tolerance, above = 1 + tolerance;
@@ -82,6 +82,24 @@ ToleranceBand PairBand(const PairRow& pair, double tolerance)
     const auto error = [&](double u) { return u / uout * 100 - 100; };
     return {Spread({corners[0], corners[1], corners[2], corners[3]}),
             Spread({error(corners[0]), error(corners[1]), error(corners[2]), error(corners[3])})};
+}
+
+std::vector<double> BandPercents(Series series)
+{
+    std::vector<double> percents = {1, 5};
+    const std::optional<double> own = Describe(series).tolerancePercent;
+    if (own && std::find(percents.begin(), percents.end(), *own) == percents.end()) {
+        percents.push_back(*own);
+        std::sort(percents.begin(), percents.end());
+    }
+    return percents;
+}
+
+std::string TolerancePercentText(double percent, const DecimalSeparator& separator)
+{
+    char buffer[32];
+    const auto end = std::to_chars(std::begin(buffer), std::end(buffer), percent).ptr;  // shortest
+    return WithSeparator(buffer, end, separator);
 }
 
 std::string BandVoltText(double volts, const DecimalSeparator& separator)

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calc/numbertext.h"
+#include "calc/series.h"
 #include "calc/sheet.h"
 
 namespace vantimo {
@@ -25,6 +27,14 @@ struct ToleranceBand {
 };
 
 ToleranceBand PairBand(const PairRow& pair, double tolerance);
+
+// The tolerances in percent whose bands a row of the series shows, one line
+// each, ascending: 1 and 5, and the series' own where it is neither (E192
+// 0.5; E48 2; E12 10; E6 20). E3 has none of its own, E24's and E96's are
+// among the two: those show 1 and 5 alone.
+std::vector<double> BandPercents(Series series);
+// A tolerance as a band line names it: "0,5", "1", "20".
+std::string TolerancePercentText(double percent, const DecimalSeparator& separator);
 
 // The ends of a band: a voltage with five significant digits, in fixed
 // notation from 0.001 to below 100000 and with an exponent ("1,2346E-7")

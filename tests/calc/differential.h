@@ -3,6 +3,7 @@
 // one line per difference. The differential test and the fuzz target share them.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "calc/calculation.h"
 #include "calc/conversion.h"
 #include "calc/reference/reference.h"
+#include "calc/series.h"
 
 namespace vantimo::differential {
 
@@ -102,12 +104,13 @@ inline void CompareState(Mismatches& m, const CalculationState& c, const ref::St
 }
 
 // The numbers of every pair row: written or not, and what with.
-inline void CompareRows(Mismatches& m, const ResultSheet& sheet,
-                        const std::array<std::optional<ref::Row>, 24>& rows)
+inline void CompareRows(Mismatches& m, const ResultSheet& sheet, const ref::Rows& rows)
 {
-    for (int row = 1; row <= 24; ++row) {
+    m.Same("pair rows", sheet.RowCount() - 1, static_cast<int>(rows.size()));
+    const int count = std::min(sheet.RowCount() - 1, static_cast<int>(rows.size()));
+    for (int row = 1; row <= count; ++row) {
         const PairRow* c = sheet.Pair(row);
-        const std::optional<ref::Row>& r = rows[row - 1];
+        const std::optional<ref::Row>& r = rows[static_cast<std::size_t>(row - 1)];
         const std::string at = "row " + std::to_string(row) + " ";
         m.Same(at + "written", c != nullptr, r.has_value());
         if (!c || !r)
@@ -117,13 +120,14 @@ inline void CompareRows(Mismatches& m, const ResultSheet& sheet,
         m.Single(at + "Decade", c->decade, r->decade);
         m.Single(at + "UoutCalc", c->uout, r->uout);
         m.Single(at + "ErrorPct", c->error, r->error);
+        m.Same(at + "digits", Describe(c->series).digits, r->digits);
     }
 }
 
 inline void CompareSheet(Mismatches& m, const ResultSheet& sheet, const ref::Sheet& reference)
 {
     CompareRows(m, sheet, reference.rows);
-    for (int row = 0; row < ResultSheet::kRows; ++row) {
+    for (int row = 0; row < std::min(sheet.RowCount(), static_cast<int>(reference.rows.size()) + 1); ++row) {
         const ResultSheet::RowTexts texts = sheet.Row(row);
         for (int column = 0; column < ResultSheet::kColumns; ++column)
             m.Same("cell (" + std::to_string(column) + ", " + std::to_string(row) + ")", texts[column],
@@ -131,11 +135,16 @@ inline void CompareSheet(Mismatches& m, const ResultSheet& sheet, const ref::She
     }
 }
 
+// The calculation's series of the reference's name.
+inline Series SeriesOf(const ref::SeriesTable& table) { return *SeriesNamed(table.name); }
+
 // Runs the fill of one record again on a fresh calculation, from the state the
 // reference started it with.
-inline void CompareFill(Mismatches& m, const ref::FillRecord& record, std::string_view separator)
+inline void CompareFill(Mismatches& m, const ref::FillRecord& record, std::string_view separator,
+                        Series series)
 {
     Calculation probe;
+    probe.SetSeries(series);
     probe.SetDecimalSeparator(DecimalSeparator::FromSetting(separator));
     probe.state = ToCalculation(record.before);
     std::optional<Fault> fault;
@@ -172,11 +181,12 @@ inline void CompareAfter(Mismatches& m, const Calculation& calc, const Outcome& 
                          const ref::Outcome& r, bool everyFill)
 {
     CompareOutcome(m, c, r);
+    m.Same("series", std::string(Describe(calc.series()).name), model.series().name);
     CompareState(m, calc.state, model.state);
     CompareSheet(m, calc.sheet(), model.sheet);
     if (everyFill)
         for (const ref::FillRecord& record : r.fills)
-            CompareFill(m, record, model.separator);
+            CompareFill(m, record, model.separator, SeriesOf(model.series()));
 }
 
 inline std::string CompareRequest(Calculation& calc, ref::Model& model, std::string_view uin,
@@ -247,14 +257,16 @@ inline std::string CompareShortText(std::uint32_t bits, std::string_view separat
     return m.str();
 }
 
-inline std::string CompareR1Text(std::uint8_t entry, std::uint32_t decadeBits, std::string_view separator)
+inline std::string CompareR1Text(std::uint16_t entry, std::uint32_t decadeBits, std::string_view separator,
+                                 Series series = Series::E24)
 {
     ref::Sheet sheet;
-    sheet.rows[0] = ref::Row{10, entry, ref::FromSingleBits(decadeBits), {}, {}, std::string(separator)};
+    sheet.rows[0] = ref::Row{
+        10, entry, ref::FromSingleBits(decadeBits), {}, {}, std::string(separator), Describe(series).digits};
     const float decade = std::bit_cast<float>(decadeBits);
     const DecimalSeparator calcSeparator = DecimalSeparator::FromSetting(separator);
     Mismatches m;
-    m.Same("R1 text", R1Text(entry, decade, calcSeparator), sheet.Text(0, 1));
+    m.Same("R1 text", R1Text(entry, decade, calcSeparator, series), sheet.Text(0, 1));
     return m.str();
 }
 

@@ -6,6 +6,7 @@
 // multiplies the random case counts (the sanitizer build runs a quarter).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +22,10 @@
 #include "calc/differential.h"
 
 namespace vantimo {
+
+// The series by name in the test's output.
+void PrintTo(Series series, std::ostream* out) { *out << Describe(series).name; }
+
 namespace {
 
 namespace ref = reference;
@@ -195,19 +201,24 @@ struct Action {
 };
 
 // Runs requests and steps on a fresh calculation and on the reference.
-std::string RunRequests(const std::vector<Action>& actions, const char* separator, std::string& input)
+// everyFill: each search pass is run again from its starting state too.
+std::string RunRequests(const std::vector<Action>& actions, const char* separator, std::string& input,
+                        Series series = Series::E24, bool everyFill = true)
 {
     Calculation calc;
     calc.LoadE24();
+    calc.SetSeries(series);
     calc.SetDecimalSeparator(DecimalSeparator::FromSetting(separator));
     ref::Model model;
     model.LoadE24();
+    model.SetSeries(Describe(series).name);
     model.separator = separator;
-    input = std::string("separator \"") + separator + "\"";
+    input = std::string(Describe(series).name) + ", separator \"" + separator + "\"";
     for (const Action& a : actions) {
         input += std::string("; ") + (a.resistive ? "resistive" : "feedback") + " \"" + a.uin + "\" / \""
                  + a.uout + "\" steps \"" + a.steps + "\"";
-        if (std::string diff = differential::CompareRequest(calc, model, a.uin, a.uout, a.resistive);
+        if (std::string diff = differential::CompareRequest(calc, model, a.uin, a.uout, a.resistive,
+                                                            everyFill);
             !diff.empty())
             return diff;
         for (const char* s = a.steps; *s; ++s)
@@ -220,7 +231,16 @@ std::string RunRequests(const std::vector<Action>& actions, const char* separato
 constexpr bool kR = true;  // resistive
 constexpr bool kF = false;  // feedback
 
-TEST_F(DifferentialTest, Requests)
+// Every series runs the same requests, fills and texts as a test of its own.
+class SeriesDifferentialTest : public DifferentialTest, public ::testing::WithParamInterface<Series> {
+protected:
+    Series series() const { return GetParam(); }
+    int size() const { return Describe(GetParam()).size; }
+    // The random case counts are for E24; a finer series makes as many rows.
+    int Scaled(int forE24) const { return forE24 * 24 / std::max(24, size()); }
+};
+
+TEST_P(SeriesDifferentialTest, Requests)
 {
     struct Case {
         const char* name;
@@ -263,20 +283,49 @@ TEST_F(DifferentialTest, Requests)
         {"tiny_voltages",             ",",      {{"1e-40", "1e-44", kR, "+"}}},
     };
     // clang-format on
+    // Searches that run to the bound of the endless search, to the decade's
+    // overflow or a long way (E24: about 900 passes; E192: 8 times as many
+    // passes of 8 times as many rows). The exact reference takes many seconds
+    // over them in E96 and a minute in E192: in E96 they run without each
+    // pass run again, in E192 not at all (there the fills at chosen shifts
+    // hold the bounds, and the calculation's own tests the searches).
+    const std::vector<std::string> longSearches = {"feedback_zero_ref_912", "feedback_minus_1_894",
+                                                   "feedback_minus_12_868", "feedback_minus_0_01_912",
+                                                   "unending_resistive",    "unending_both_negative",
+                                                   "unending_feedback",     "unending_zero_in",
+                                                   "infinite_voltage"};
+    const auto isLong = [&](const char* name) {
+        return std::find(longSearches.begin(), longSearches.end(), name) != longSearches.end();
+    };
     std::string input;
     for (const Case& c : cases) {
-        const std::string diff = RunRequests(c.actions, c.separator, input);
+        const bool longSearch = isLong(c.name);
+        if (longSearch && size() > 96)
+            continue;
+        const std::string diff = RunRequests(c.actions, c.separator, input, series(),
+                                             !longSearch || size() <= 48);
         Check(std::string(c.name) + ": " + input, diff);
     }
+    const int named = cases_;
 
-    const int random = Count(150);
+    // Random voltages; in E96 and E192 without a minus sign or only zeros,
+    // which make the long searches above, and fewer.
+    const bool fine = size() > 48;
+    const int random = Count(series() == Series::E24 ? 150 : fine ? 10 : 30);
     for (int i = 0; i < random; ++i) {
         std::vector<std::string> texts;
         std::vector<std::string> steps;
         const int requests = Uniform(1, 2);
         for (int r = 0; r < requests; ++r) {
-            texts.push_back(VoltageText());
-            texts.push_back(VoltageText());
+            for (int k = 0; k < 2; ++k) {
+                std::string text = VoltageText();
+                if (fine) {
+                    text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
+                    if (text.find_first_of("123456789") == std::string::npos)
+                        text += '7';
+                }
+                texts.push_back(text);
+            }
             std::string s;
             for (int k = Uniform(0, 3); k > 0; --k)
                 s += OneIn(2) ? '+' : '-';
@@ -285,12 +334,27 @@ TEST_F(DifferentialTest, Requests)
         std::vector<Action> actions;
         for (int r = 0; r < requests; ++r)
             actions.push_back({texts[2 * r].c_str(), texts[2 * r + 1].c_str(), OneIn(2), steps[r].c_str()});
-        const std::string diff = RunRequests(actions, Separator(), input);
+        const std::string diff = RunRequests(actions, Separator(), input, series(), !fine);
         Check(input, diff);
     }
+    std::printf("%s: %d named and %d random requests\n", Describe(series()).name, named, random);
 }
 
-TEST_F(DifferentialTest, FillsAtChosenShifts)
+// The shifts of E24's bounds in the series' own steps: the decade reaches
+// zero from -(45 N + 1) down and overflows from 38 N (at the last carry) and
+// 39 N (in the reduction) up.
+std::vector<int> ShiftsAtTheBounds(int n)
+{
+    std::vector<int> shifts;
+    for (const int decades : {-50, -46, -45, -5, -4, -2, -1, 0, 1, 9, 37, 38, 39, 40})
+        for (const int more : {-1, 0, 1})
+            shifts.push_back(decades * n + more);
+    for (const int decades : {-46, 0, 38})
+        shifts.push_back(decades * n + n / 3);
+    return shifts;
+}
+
+TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
 {
     struct Voltages {
         const char* name;
@@ -318,14 +382,16 @@ TEST_F(DifferentialTest, FillsAtChosenShifts)
         {"feedback_12_12",      2, 12.0F,   12.0F},
         {"unset_kind",          0, 5.0F,    3.0F},
     };
-    const int shifts[] = {-1200, -1082, -1081, -1080, -1079, -1000, -121, -120, -119, -97, -96, -73, -72,
-                          -49, -48, -40, -25, -24, -7, -1, 0, 1, 4, 11, 23, 24, 144, 890, 891, 892, 911, 912,
-                          913, 920, 935, 936, 937, 1000};
+    const std::vector<int> e24Shifts = {-1200, -1082, -1081, -1080, -1079, -1000, -121, -120, -119, -97, -96,
+                                        -73, -72, -49, -48, -40, -25, -24, -7, -1, 0, 1, 4, 11, 23, 24, 144,
+                                        890, 891, 892, 911, 912, 913, 920, 935, 936, 937, 1000};
     // clang-format on
+    const std::vector<int> shifts = series() == Series::E24 ? e24Shifts : ShiftsAtTheBounds(size());
     auto fill = [&](const std::string& name, int kind, float uin, float uout, int shift, float maxError,
                     float minError, const char* separator) {
         ref::Model model;
         model.LoadE24();
+        model.SetSeries(Describe(series()).name);
         model.separator = separator;
         model.state.DividerKind = kind;
         model.state.RatioShift = shift;
@@ -334,6 +400,7 @@ TEST_F(DifferentialTest, FillsAtChosenShifts)
         model.state.MaxError = ref::FromSingleBits(std::bit_cast<std::uint32_t>(maxError));
         model.state.MinError = ref::FromSingleBits(std::bit_cast<std::uint32_t>(minError));
         Calculation calc;
+        calc.SetSeries(series());
         calc.SetDecimalSeparator(DecimalSeparator::FromSetting(separator));
         calc.state = differential::ToCalculation(model.state);
         std::optional<Fault> fault;
@@ -349,9 +416,9 @@ TEST_F(DifferentialTest, FillsAtChosenShifts)
         differential::CompareSheet(m, calc.sheet(), model.sheet);
         char input[200];
         std::snprintf(input, sizeof input,
-                      "%s: kind %d, Uin %a, Uout %a, shift %d, MaxError %a, MinError %a, \"%s\"",
-                      name.c_str(), kind, double{uin}, double{uout}, shift, double{maxError},
-                      double{minError}, separator);
+                      "%s %s: kind %d, Uin %a, Uout %a, shift %d, MaxError %a, MinError %a, \"%s\"",
+                      Describe(series()).name, name.c_str(), kind, double{uin}, double{uout}, shift,
+                      double{maxError}, double{minError}, separator);
         Check(input, m.str());
     };
     for (const Voltages& v : voltages)
@@ -361,7 +428,8 @@ TEST_F(DifferentialTest, FillsAtChosenShifts)
     // Ordinary voltages of two or three digits, at and next to the shift
     // where their deviations change sign: one pair in a thousand or so shows
     // the order of the operations in its digits.
-    const int ordinary = Count(6000);
+    const int chosen = cases_;
+    const int ordinary = Count(Scaled(6000));
     for (int i = 0; i < ordinary; ++i) {
         const bool resistive = OneIn(2);
         float uin = static_cast<float>(Uniform(1, 999)) / static_cast<float>(OneIn(2) ? 10 : 100);
@@ -369,20 +437,25 @@ TEST_F(DifferentialTest, FillsAtChosenShifts)
         if (resistive == (uin < uout))
             std::swap(uin, uout);
         const double ratio = resistive ? double{uin} / uout - 1 : double{uout} / uin - 1;
-        const int shift = ratio > 0 ? static_cast<int>(std::lround(24 * std::log10(ratio))) + Uniform(-1, 1)
-                                    : 0;
+        const int shift = ratio > 0
+                              ? static_cast<int>(std::lround(size() * std::log10(ratio))) + Uniform(-1, 1)
+                              : 0;
         fill("ordinary", resistive ? 1 : 2, uin, uout, shift, -100.0F, 100.0F, Separator());
     }
 
-    const int random = Count(120);
+    const int random = Count(Scaled(120));
     for (int i = 0; i < random; ++i) {
         const float uin = std::bit_cast<float>(static_cast<std::uint32_t>(Bits()) & 0x7FFF'FFFFU);
         const float uout = OneIn(4) ? uin : std::bit_cast<float>(static_cast<std::uint32_t>(Bits()));
         const float maxError = OneIn(2) ? -100.0F : static_cast<float>(Uniform(-200, 200));
         if (std::isnan(uin) || std::isnan(uout))
             continue;
-        fill("random", Uniform(1, 2), uin, uout, Uniform(-1100, 950), maxError, maxError + 50, Separator());
+        const int shift = series() == Series::E24 ? Uniform(-1100, 950)
+                                                  : Uniform(-46 * size() - 20, 40 * size());
+        fill("random", Uniform(1, 2), uin, uout, shift, maxError, maxError + 50, Separator());
     }
+    std::printf("%s: %d fills at the bounds, %d at ordinary and %d at random shifts\n",
+                Describe(series()).name, chosen, ordinary, random);
 }
 
 TEST_F(DifferentialTest, Conversions)
@@ -559,7 +632,8 @@ TEST_F(DifferentialTest, NumberTexts)
                     1e-5F,
                     1e-6F,
                     1e-30F,
-                    1e-40F})
+                    1e-40F,
+                    6.4e10F})
         for (int u = -1; u <= 1; ++u)
             decades.push_back(std::bit_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(u));
     for (int i = 0; i < Count(200); ++i)
@@ -572,7 +646,27 @@ TEST_F(DifferentialTest, NumberTexts)
             std::snprintf(input, sizeof input, "R1 %d x single 0x%08x", entry, decade);
             Check(input, CompareR1Text(entry, decade, Separator()));
         }
+    const int twoDigitTexts = static_cast<int>(decades.size() * std::size(entries));
+    // The three-digit forms, with entries of other lengths beside.
+    // 15625 x 6.4e10 is 10^15 exactly, the first product that the integer
+    // text leaves to the general one.
+    const std::uint16_t threeDigits[] = {100, 101, 475, 920, 988, 0, 7, 47, 999, 1000, 15625, 65535};
+    std::printf("R1 texts: %d of E24, %d each of E48 and E192\n", twoDigitTexts,
+                static_cast<int>(decades.size() * std::size(threeDigits)));
+    for (const Series series : {Series::E48, Series::E192})
+        for (std::uint32_t decade : decades)
+            for (std::uint16_t entry : threeDigits) {
+                char input[64];
+                std::snprintf(input, sizeof input, "%s: R1 %d x single 0x%08x", Describe(series).name, entry,
+                              decade);
+                Check(input, CompareR1Text(entry, decade, Separator(), series));
+            }
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesDifferentialTest, ::testing::ValuesIn(kAllSeries),
+                         [](const ::testing::TestParamInfo<Series>& info) {
+                             return Describe(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace vantimo

@@ -314,3 +314,77 @@ TEST_F(FillTableTest, DecadeSinksToZeroQuietly)
 
 }  // namespace
 }  // namespace vantimo
+
+namespace vantimo {
+namespace {
+
+// The other series fill their N rows as E24 fills its 24: R2 through the
+// series, R1 the shift's steps further with the carry where the index wraps,
+// and R1's fixed forms with the series' digits.
+TEST_F(FillTableTest, EverySeriesFillsItsRowsThroughTheDecades)
+{
+    struct Case {
+        const char* name;
+        Series series;
+        int shift, row;
+        const char *r1, *r2;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"e3_first_row",              Series::E3,   4,    1,   "220",     "10"},
+        {"e3_carry_before_last_row",  Series::E3,   4,    3,   "1000",    "47"},
+        {"e12_one_step_below",        Series::E12,  -1,   1,   "8,2",     "10"},
+        {"e12_carry_after_row_1",     Series::E12,  -1,   2,   "10",      "12"},
+        {"e48_tenth",                 Series::E48,  -43,  1,   "12,7",    "100"},
+        {"e96_hundredth",             Series::E96,  -191, 1,   "1,02",    "100"},
+        {"e96_thousandth",            Series::E96,  -288, 96,  "0,976",   "976"},
+        {"e192_ten_thousandth",       Series::E192, -768, 1,   "0,0100",  "100"},
+        {"e192_tenth_with_920",       Series::E192, -192, 186, "92,0",    "920"},
+        {"e192_last_row_wraps",       Series::E192, 193,  192, "10000",   "988"},
+        {"e192_row_before_the_wrap",  Series::E192, 193,  191, "9880",    "976"},
+        {"e192_general_below_1e-4",   Series::E192, -960, 1,   "0,000999999883788405", "100"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        calc.SetSeries(c.series);
+        const int n = Describe(c.series).size;
+        ASSERT_EQ(calc.sheet().RowCount(), n + 1);
+        Prepare(1, 12, 5, c.shift);
+        calc.FillTable();
+        EXPECT_EQ(Cell(0, c.row), c.r1);
+        EXPECT_EQ(Cell(1, c.row), c.r2);
+        EXPECT_NE(calc.sheet().Pair(n), nullptr);
+        EXPECT_THROW(calc.sheet().Pair(n + 1), std::out_of_range);
+        EXPECT_THROW(calc.sheet().Row(n + 1), std::out_of_range);
+    }
+}
+
+TEST_F(FillTableTest, AnotherSeriesStartsAnEmptySheet)
+{
+    Prepare(1, 12, 5, 4);
+    calc.FillTable();
+    calc.SetSeries(Series::E24);  // the same series keeps the table
+    EXPECT_EQ(Cell(0, 1), "15");
+    calc.SetSeries(Series::E192);
+    EXPECT_EQ(calc.sheet().Pair(1), nullptr);
+    calc.FillTable();
+    calc.SetSeries(Series::E24);
+    EXPECT_EQ(calc.sheet().RowCount(), ResultSheet::kRows);
+    EXPECT_EQ(calc.sheet().Pair(24), nullptr);
+    EXPECT_EQ(calc.state.E24[6], 18);  // the state's E24 stays what E24 fills from
+
+    ResultSheet sheet;
+    for (const int refused : {0, -1, 193})
+        EXPECT_THROW(sheet.SetPairRowCount(refused), std::out_of_range) << refused;
+    for (const int rows : {1, 192}) {
+        sheet.SetPairRowCount(rows);
+        EXPECT_EQ(sheet.RowCount(), rows + 1);
+        EXPECT_EQ(sheet.Pair(rows), nullptr);
+        EXPECT_THROW(sheet.Pair(rows + 1), std::out_of_range);
+    }
+}
+
+}  // namespace
+}  // namespace vantimo

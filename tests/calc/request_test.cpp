@@ -271,3 +271,52 @@ TEST_F(RequestTest, RandomTextsAlwaysEnd)
 
 }  // namespace
 }  // namespace vantimo
+
+namespace vantimo {
+namespace {
+
+// Each series' searches end where E24's do, counted in its own steps: a
+// search that walks down ends with the first table of Decade zero, at the
+// 46th division by ten (shift -(45 N + 1)); one that walks up faults at the
+// 39th multiplication, the carry of the table of shift 38 N.
+TEST_F(RequestTest, EverySeriesEndsItsSearchesAtItsOwnBounds)
+{
+    struct Case {
+        Series series;
+        int zeroDecade;  // the first shift whose table has Decade zero
+        int overflow;  // the shift whose fill overflows
+        const char* unendingRow1;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Series::E3,   -136,  114,  "0 / 10 / 5 / -600"},
+        {Series::E6,   -271,  228,  "0 / 10 / 5 / -600"},
+        {Series::E12,  -541,  456,  "0 / 10 / 5 / -600"},
+        {Series::E24,  -1081, 912,  "0 / 10 / 5 / -600"},
+        {Series::E48,  -2161, 1824, "0 / 100 / 5 / -600"},
+        {Series::E96,  -4321, 3648, "0 / 100 / 5 / -600"},
+        {Series::E192, -8641, 7296, "0 / 100 / 5 / -600"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Describe(c.series).name);
+        Reset();
+        calc.SetSeries(c.series);
+        const Outcome unending = calc.Compute("5", "-1", kResistive);
+        EXPECT_EQ(unending.message, Message::NoSuitableRatio);
+        EXPECT_EQ(calc.state.EarlierShift, c.zeroDecade);
+        EXPECT_EQ(calc.state.RatioShift, c.zeroDecade - 1);
+        EXPECT_EQ(Row(1), c.unendingRow1);
+
+        const Outcome overflow = calc.Compute("0", "5", kFeedback);
+        EXPECT_EQ(overflow.fault, Fault::Overflow);
+        EXPECT_EQ(calc.state.RatioShift, c.overflow);
+
+        const Outcome ordinary = calc.Compute("12", "5", kResistive);
+        EXPECT_FALSE(ordinary.message || ordinary.fault);
+        EXPECT_TRUE(ordinary.enableStepping);
+    }
+}
+
+}  // namespace
+}  // namespace vantimo

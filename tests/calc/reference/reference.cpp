@@ -371,6 +371,21 @@ std::string Characters(const std::string& text, std::size_t count)
     return text.substr(0, i);
 }
 
+// The fixed form of the decade 10^-places: the E24 forms for two-digit
+// series, the exact decimal text with all three digits for the others.
+std::string FixedR1Form(const std::string& dd, int digits, int places)
+{
+    if (digits == 2) {
+        if (places == 1)
+            return dd.substr(0, 1) + "," + dd.substr(1);
+        return "0," + std::string(static_cast<std::size_t>(places - 2), '0') + dd;
+    }
+    const auto p = static_cast<std::size_t>(places);
+    if (p < dd.size())
+        return dd.substr(0, dd.size() - p) + "," + dd.substr(dd.size() - p);
+    return "0," + std::string(p - dd.size(), '0') + dd;
+}
+
 std::string R1Text(const Row& row, std::string_view separator)
 {
     const std::string dd = IntegerText(row.r1Entry);
@@ -384,13 +399,13 @@ std::string R1Text(const Row& row, std::string_view separator)
     static const Value b3 = RoundExtended(Rational(5, 10000));
     static const Value b4 = RoundExtended(Rational(5, 100000));
     if (between(b1, half))
-        return dd.substr(0, 1) + "," + dd.substr(1);
+        return FixedR1Form(dd, row.digits, 1);
     if (between(b2, b1))
-        return "0," + dd;
+        return FixedR1Form(dd, row.digits, 2);
     if (between(b3, b2))
-        return "0,0" + dd;
+        return FixedR1Form(dd, row.digits, 3);
     if (between(b4, b3))
-        return "0,00" + dd;
+        return FixedR1Form(dd, row.digits, 4);
     return GeneralText(Mul(Value::Of(row.r1Entry), decade), separator);
 }
 
@@ -716,7 +731,7 @@ std::string Sheet::Text(int column, int row) const
 {
     if (row == 0)
         return header.at(column);
-    const std::optional<Row>& r = rows.at(row - 1);
+    const std::optional<Row>& r = rows.at(static_cast<std::size_t>(row - 1));
     if (!r)
         return "";
     switch (column) {
@@ -727,32 +742,99 @@ std::string Sheet::Text(int column, int row) const
     }
 }
 
+namespace {
+
+SeriesTable EveryOther(const SeriesTable& finer, std::string name, int stride)
+{
+    SeriesTable coarser{std::move(name), finer.digits, {}};
+    for (std::size_t i = 0; i < finer.mantissas.size(); i += static_cast<std::size_t>(stride))
+        coarser.mantissas.push_back(finer.mantissas[i]);
+    return coarser;
+}
+
+const std::vector<SeriesTable>& AllSeries()
+{
+    static const std::vector<SeriesTable> all = [] {
+        const SeriesTable e24{"E24", 2, {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                         33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}};
+        const SeriesTable e192{"E192",
+                               3,
+                               {100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118,
+                                120, 121, 123, 124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142,
+                                143, 145, 147, 149, 150, 152, 154, 156, 158, 160, 162, 164, 165, 167, 169,
+                                172, 174, 176, 178, 180, 182, 184, 187, 189, 191, 193, 196, 198, 200, 203,
+                                205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234, 237, 240, 243,
+                                246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
+                                294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348,
+                                352, 357, 361, 365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417,
+                                422, 427, 432, 437, 442, 448, 453, 459, 464, 470, 475, 481, 487, 493, 499,
+                                505, 511, 517, 523, 530, 536, 542, 549, 556, 562, 569, 576, 583, 590, 597,
+                                604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690, 698, 706, 715,
+                                723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
+                                866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988}};
+        return std::vector<SeriesTable>{EveryOther(e24, "E3", 8),
+                                        EveryOther(e24, "E6", 4),
+                                        EveryOther(e24, "E12", 2),
+                                        e24,
+                                        EveryOther(e192, "E48", 4),
+                                        EveryOther(e192, "E96", 2),
+                                        e192};
+    }();
+    return all;
+}
+
+}  // namespace
+
+const SeriesTable& SeriesNamed(std::string_view name)
+{
+    for (const SeriesTable& table : AllSeries())
+        if (table.name == name)
+            return table;
+    throw std::invalid_argument("no series " + std::string(name));
+}
+
 void Model::LoadE24()
 {
-    state.E24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+    const SeriesTable& e24 = SeriesNamed("E24");
+    std::copy(e24.mantissas.begin(), e24.mantissas.end(), state.E24.begin());
+}
+
+void Model::SetSeries(std::string_view name)
+{
+    const SeriesTable& next = SeriesNamed(name);
+    if (&next == series_)
+        return;
+    series_ = &next;
+    sheet.rows.assign(static_cast<std::size_t>(next.size()), std::nullopt);
 }
 
 void Model::Fill(FillRecord& record)
 {
     State& s = state;
+    const int n = series_->size();
+    const bool e24 = series_->name == "E24";
+    const auto mantissa = [&](int index) -> std::uint16_t {
+        return e24 ? s.E24.at(static_cast<std::size_t>(index))
+                   : series_->mantissas.at(static_cast<std::size_t>(index));
+    };
     const Value ten = Value::Of(10);
+    record.written.assign(static_cast<std::size_t>(n), std::nullopt);
     record.faultRow = 0;
     s.NormShift = s.RatioShift;
     s.Decade = Value::Of(1);
-    while (s.NormShift >= 24) {
-        s.NormShift -= 24;
+    while (s.NormShift >= n) {
+        s.NormShift -= n;
         s.Decade = Store(Mul(s.Decade, ten));
     }
     while (s.NormShift < 0) {
-        s.NormShift += 24;
+        s.NormShift += n;
         s.Decade = Store(Div(s.Decade, ten));
     }
     int r1Index = s.NormShift;
-    for (int row = 0; row < 24; ++row) {
+    for (int row = 0; row < n; ++row) {
         record.faultRow = row + 1;
-        const Value r2 = Value::Of(s.E24[row]);
-        const Value r1 = Mul(Value::Of(s.E24[r1Index]), s.Decade);
+        const Value r2 = Value::Of(mantissa(row));
+        const Value r1 = Mul(Value::Of(mantissa(r1Index)), s.Decade);
         Value uoutCalc;
         if (s.DividerKind == 1) {
             const Value top = Mul(r2, s.Uin);
@@ -766,14 +848,15 @@ void Model::Fill(FillRecord& record)
         const Value ratio = Div(uoutCalc, s.Uout);
         const Value percent = Mul(ratio, Value::Of(100));
         const Value errorPct = Store(Sub(percent, Value::Of(100)));
-        const Row written{s.E24[row], s.E24[r1Index], s.Decade, uoutCalc, errorPct, separator};
-        sheet.rows[row] = written;
-        record.written[row] = written;
+        const Row written{mantissa(row), mantissa(r1Index), s.Decade,       uoutCalc,
+                          errorPct,      separator,         series_->digits};
+        sheet.rows.at(static_cast<std::size_t>(row)) = written;
+        record.written[static_cast<std::size_t>(row)] = written;
         if (Compare(errorPct, s.MaxError) > 0)
             s.MaxError = errorPct;
         if (Compare(errorPct, s.MinError) < 0)
             s.MinError = errorPct;
-        if (++r1Index == 24) {
+        if (++r1Index == n) {
             r1Index = 0;
             s.Decade = Store(Mul(s.Decade, ten));
         }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -95,6 +96,18 @@ std::string FirstCommaAsPoint(std::string_view text);
 // Throws Fault (overflow) when the value leaves the extended range.
 Conversion Convert(std::string_view text);
 
+// A series of preferred values: its name ("E96"), its mantissas of one decade
+// (N of them) and their digits. E3 to E24 and E48 to E96 are taken as every
+// second, fourth ... value of E24 and E192, each typed from the standard here.
+struct SeriesTable {
+    std::string name;
+    int digits = 2;
+    std::vector<std::uint16_t> mantissas;
+    int size() const { return static_cast<int>(mantissas.size()); }
+};
+// Throws std::invalid_argument for an unknown name.
+const SeriesTable& SeriesNamed(std::string_view name);
+
 struct State {
     std::array<std::uint8_t, 24> E24{};
     std::int32_t DividerKind = 0;
@@ -109,24 +122,27 @@ struct State {
 
 // A pair row as written, with the separator of its fill.
 struct Row {
-    std::uint8_t r2 = 0;
-    std::uint8_t r1Entry = 0;
+    std::uint16_t r2 = 0;
+    std::uint16_t r1Entry = 0;
     Value decade, uout, error;  // singles
     std::string separator;
+    int digits = 2;  // of the series' mantissas, for R1's fixed forms
 };
+
+using Rows = std::vector<std::optional<Row>>;
 
 struct Sheet {
     std::array<std::string, 4> header;
-    std::array<std::optional<Row>, 24> rows;
+    Rows rows = Rows(24);  // N of them
     std::string Text(int column, int row) const;
 };
 
 // One fill: the state it started from and ended with, the rows it wrote, and
-// its fault with the row it came in (0 while reducing the shift, else 1..24,
+// its fault with the row it came in (0 while reducing the shift, else 1..N,
 // the carry after a row included).
 struct FillRecord {
     State before, after;
-    std::array<std::optional<Row>, 24> written;
+    Rows written;
     std::optional<FaultKind> fault;
     int faultRow = 0;
 };
@@ -148,12 +164,17 @@ public:
     std::string separator = ".";
 
     void LoadE24();
+    // The series of the next fills, E24 at start: another one empties the
+    // sheet and gives it N rows. E24 fills from the state's E24.
+    void SetSeries(std::string_view name);
+    const SeriesTable& series() const { return *series_; }
     FillRecord FillTable();
     Outcome Compute(std::string_view uinText, std::string_view uoutText, bool resistive);
     Outcome StepRatio(int step);
 
 private:
     void Fill(FillRecord& record);
+    const SeriesTable* series_ = &SeriesNamed("E24");
 };
 
 }  // namespace vantimo::reference
