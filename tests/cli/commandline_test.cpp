@@ -705,7 +705,6 @@ TEST(CommandLine, ManualPagesAndReadmeListWhatHelpLists)
         EXPECT_EQ(CodesIn(manual, "^\\.TP\n\\.B (\\d+)$"), helpCodes);
     }
 }
-}
 
 TEST(CommandLine, VersionNamesTheProgram)
 {
