@@ -68,11 +68,13 @@ private:
     void Button3Click();
     void Button5Click();
     void Button4Click();
+    void SeriesClick(Series series);
 
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
     void Apply(const Outcome& outcome);
+    void UseSeries(Series series);
     QLineEdit* FieldFor(Field field) const;
 
     Calculation calc;

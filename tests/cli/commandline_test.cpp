@@ -588,8 +588,9 @@ TEST(Batch, EndsWithZeroWhenEveryRequestGaveATable)
 // A batch line has no field for the series: the run's --rada holds for every line.
 TEST(Batch, EveryLineTakesTheRunsSeries)
 {
-    const Finished run = RunInvocation(
-        {{"-f", "json", "-r", "e96", "-d", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, "o 12 5\ns 1,25 5 -2\n"});
+    const Finished run = RunInvocation({{"-f", "json", "-r", "e96", "-d", "-"},
+                                        {QStringLiteral("LANG=sk_SK.UTF-8")},
+                                        "o 12 5\ns 1,25 5 -2\n"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QByteArray());
     const QList<QByteArray> lines = run.out.split('\n');
@@ -663,9 +664,9 @@ TEST(CommandLine, HelpIsSlovakAndListsTheOptionsAndEveryExitCode)
         EXPECT_EQ(run.err, QByteArray());
         const QString help = QString::fromUtf8(run.out);
         EXPECT_TRUE(help.startsWith(u"Použitie: Vantimo")) << option;
-        for (const char* name :
-             {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
-              "-d, --davka SÚBOR", "-r, --rada RAD", "-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"})
+        for (const char* name : {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
+                                 "-d, --davka SÚBOR", "-r, --rada RAD", "-h, --help", "-v, --version",
+                                 "--   ", "Vantimo -- -5 -5"})
             EXPECT_TRUE(help.contains(QString::fromUtf8(name))) << name;
         for (int code = 0; code <= 13; ++code)
             EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code)))) << code;
@@ -879,7 +880,8 @@ void PrintTo(const SaidCase& c, std::ostream* out) { *out << c.name; }
 #define VANTIMO_NUMBER_PART                                                                                    \
     "Vantimo: --oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera. Návod ukáže " \
     "Vantimo --help.\n"
-#define VANTIMO_SERIES "Vantimo: --rada chce E3, E6, E12, E24, E48, E96 alebo E192. Návod ukáže Vantimo --help.\n"
+#define VANTIMO_SERIES \
+    "Vantimo: --rada chce E3, E6, E12, E24, E48, E96 alebo E192. Návod ukáže Vantimo --help.\n"
 #define VANTIMO_FULL "Vantimo: výstup sa nedá zapísať: No space left on device.\n"
 #define VANTIMO_NOT_OPENED \
     "Vantimo: grafický displej sa nedá otvoriť; príkazový riadok popíše Vantimo --help.\n"
