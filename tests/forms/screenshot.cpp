@@ -1,13 +1,16 @@
 // Draws the README's pictures of the main window after a compute request of
 // 12 V to 5 V, offscreen and with a Slovak system's comma; with a series
-// named, that series is chosen in the grid's menu after the request.
+// named, that series is chosen in the grid's menu after the request, and the
+// menu is shown open over the window.
 //   forms_screenshot FILE.png [SERIES]
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -49,6 +52,20 @@ int main(int argc, char** argv)
     QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("eUin")), QStringLiteral("12"));
     QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("eUout")), QStringLiteral("5"));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    form.findChild<vantimo::StringGrid*>()->seriesAction(*series)->trigger();
-    return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    auto* grid = form.findChild<vantimo::StringGrid*>();
+    grid->seriesAction(*series)->trigger();
+    QPixmap picture = form.grab();
+    if (*series != vantimo::Series::E24) {
+        // The grid's menu over the window, as a right click on the second
+        // row's R2 opens it, with the series in use checked.
+        const QPoint at = grid->CellRect(1, 2).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &click);
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu || !QTest::qWaitForWindowExposed(menu))
+            return 1;
+        QPainter painter(&picture);
+        painter.drawPixmap(menu->pos() - form.mapToGlobal(QPoint(0, 0)), menu->grab());
+    }
+    return picture.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
