@@ -447,6 +447,11 @@ protected:
         }
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(menu && QTest::qWaitForWindowExposed(menu));
+        // From the keys, under the current cell.
+        if (opening != MenuOpening::RightClick) {
+            EXPECT_EQ(menu->pos(),
+                      grid->viewport()->mapToGlobal(grid->CellRect(0, grid->CurrentRow()).bottomLeft()));
+        }
         for (int down = 0; down < 12 && menu->activeAction() != grid->seriesAction(series); ++down)
             QTest::keyClick(menu, Qt::Key_Down);
         ASSERT_EQ(menu->activeAction(), grid->seriesAction(series));
