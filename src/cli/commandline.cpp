@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 
 #include "calc/calculation.h"
+#include "calc/series.h"
 #include "cli/tableoutput.h"
 #include "common/locale.h"
 #include "common/reporttext.h"
@@ -30,11 +31,12 @@ namespace {
 constexpr int kMaxSteps = 10000;
 
 const char kHelp[] = R"(Použitie: Vantimo [VOĽBY] [--] UIN UOUT
-          Vantimo [-f F] [-o C] --davka SÚBOR
+          Vantimo [-f F] [-o C] [-r RAD] --davka SÚBOR
           Vantimo          (bez argumentov otvorí okno)
 
-Vypočíta tú istú tabuľku 24 dvojíc odporov z radu E24, ktorú okno ukáže po
-stlačení „Spočítať“, a vypíše ju na štandardný výstup, bez okna a bez displeja.
+Vypočíta tú istú tabuľku dvojíc odporov, ktorú okno ukáže po stlačení
+„Spočítať“, a vypíše ju na štandardný výstup, bez okna a bez displeja: z radu
+E24 24 dvojíc, z iného radu (--rada) toľko dvojíc, koľko hodnôt má rad v dekáde.
 
 Argumenty:
   UIN    vstupné napätie, pri spätnoväzbovom deliči referenčné napätie
@@ -48,6 +50,9 @@ Voľby:
   -f, --format F        text (predvolený: zarovnané stĺpce), csv alebo json
   -o, --oddelovac C     desatinný oddeľovač výstupu, jeden znak; bez voľby
                         podľa miestnych nastavení, ako v okne
+  -r, --rada RAD        rad odporov: E3, E6, E12, E24 (predvolený), E48, E96
+                        alebo E192 (aj malým písmenom, e96); pri --davka platí
+                        pre každý riadok
   -d, --davka SÚBOR     požiadavky zo súboru (- je štandardný vstup), jedna
                         na riadok: OBVOD UIN UOUT [N], polia oddelené medzerou
                         alebo tabulátorom; OBVOD je o (odporový) alebo
@@ -94,6 +99,7 @@ Návratové kódy:
 Príklad:
   Vantimo 12 5
   Vantimo --spatnovazbovy --format csv 1,25 5
+  Vantimo --rada E96 12 5
   printf 'o 12 5\ns 1,25 5 -2\n' | Vantimo --format json --davka -
 )";
 
@@ -212,11 +218,12 @@ Answer Run(Calculation& calc, const Request& request)
     return answer;
 }
 
-Calculation NewCalculation(const DecimalSeparator& separator)
+Calculation NewCalculation(const DecimalSeparator& separator, Series series)
 {
     Calculation calc;
     calc.LoadE24();
     calc.SetDecimalSeparator(separator);
+    calc.SetSeries(series);
     return calc;
 }
 
@@ -352,7 +359,8 @@ QStringList Texts(const std::vector<Said>& said)
 }
 
 // The batch from an open stream: one result per line that is not blank.
-int RunBatch(std::FILE* input, const QString& name, Format format, const DecimalSeparator& separator)
+int RunBatch(std::FILE* input, const QString& name, Format format, const DecimalSeparator& separator,
+             Series series)
 {
     // A script that writes a line into a pipe may wait for its answer before
     // it writes the next one: each result goes out at once, unless the
@@ -376,7 +384,7 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
         result.text = std::move(text);
         if (result.fields.isEmpty())
             continue;
-        Calculation calc = NewCalculation(separator);
+        Calculation calc = NewCalculation(separator, series);
         std::visit(
             [&](const auto& read) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(read)>, QString>) {
@@ -408,10 +416,10 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
     return everyTable ? kExitTable : kExitBatchWithoutTable;
 }
 
-int RunBatchFrom(const QString& name, Format format, const DecimalSeparator& separator)
+int RunBatchFrom(const QString& name, Format format, const DecimalSeparator& separator, Series series)
 {
     if (name == u'-')
-        return RunBatch(stdin, QStringLiteral("(štandardný vstup)"), format, separator);
+        return RunBatch(stdin, QStringLiteral("(štandardný vstup)"), format, separator, series);
     if (!WasUtf8(name))
         return UsageError(QStringLiteral("--davka: meno súboru nie je platný text UTF-8."));
     std::FILE* input = std::fopen(QFile::encodeName(name).constData(), "r");
@@ -419,7 +427,7 @@ int RunBatchFrom(const QString& name, Format format, const DecimalSeparator& sep
         return Report(QStringLiteral("Vantimo: vstup dávky %1 sa nedá čítať: %2.")
                           .arg(name, QString::fromLocal8Bit(std::strerror(errno))),
                       kExitInputFailed);
-    const int code = RunBatch(input, name, format, separator);
+    const int code = RunBatch(input, name, format, separator, series);
     std::fclose(input);
     return code;
 }
@@ -437,9 +445,10 @@ int RunCommandLine(int& argc, char** argv)
                                        QStringLiteral("C"));
     const QCommandLineOption batch({QStringLiteral("d"), QStringLiteral("davka")}, {},
                                    QStringLiteral("SÚBOR"));
+    const QCommandLineOption series({QStringLiteral("r"), QStringLiteral("rada")}, {}, QStringLiteral("RAD"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
-    const QList<QCommandLineOption> options{feedback, steps, format, separator, batch, help, version};
+    const QList<QCommandLineOption> options{feedback, steps, format, separator, batch, series, help, version};
     QCommandLineParser parser;
     parser.addOptions(options);
     QString valueOptions = QStringLiteral("|");  // the names of those that take a value, "|k|krok|..."
@@ -490,11 +499,16 @@ int RunCommandLine(int& argc, char** argv)
             return UsageError(*refusal);
         decimal = DecimalSeparator::FromSetting(text.toStdString());
     }
+    const std::optional<Series> chosenSeries = parser.isSet(series)
+                                                   ? SeriesNamed(parser.value(series).toStdString())
+                                                   : Series::E24;
+    if (!chosenSeries)
+        return UsageError(QStringLiteral("--rada chce E3, E6, E12, E24, E48, E96 alebo E192."));
     if (batchRun)
-        return RunBatchFrom(parser.value(batch), *chosenFormat, decimal);
+        return RunBatchFrom(parser.value(batch), *chosenFormat, decimal, *chosenSeries);
 
     const Request request{!parser.isSet(feedback), voltages[0], voltages[1], stepCount};
-    Calculation calc = NewCalculation(decimal);
+    Calculation calc = NewCalculation(decimal, *chosenSeries);
     const Answer answer = Run(calc, request);
     for (const Said& said : answer.said)
         Report(said.text, said.code);

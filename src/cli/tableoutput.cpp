@@ -20,12 +20,12 @@ namespace {
 // small pieces cheaply, with no text object per cell.
 using Row = std::array<std::string_view, ResultSheet::kColumns>;
 
-// The sheet's rows; the header texts lose their leading spaces. The views
-// point into `texts`.
-std::vector<Row> Cells(const std::array<ResultSheet::RowTexts, ResultSheet::kRows>& texts)
+// The sheet's rows, N + 1 for a series of N; the header texts lose their
+// leading spaces. The views point into `texts`.
+std::vector<Row> Cells(const std::vector<ResultSheet::RowTexts>& texts)
 {
-    std::vector<Row> rows(ResultSheet::kRows);
-    for (int row = 0; row < ResultSheet::kRows; ++row)
+    std::vector<Row> rows(texts.size());
+    for (std::size_t row = 0; row < texts.size(); ++row)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
             rows[row][column] = texts[row][column].view();
     for (std::string_view& header : rows[0])
@@ -33,10 +33,10 @@ std::vector<Row> Cells(const std::array<ResultSheet::RowTexts, ResultSheet::kRow
     return rows;
 }
 
-std::array<ResultSheet::RowTexts, ResultSheet::kRows> SheetTexts(const ResultSheet& sheet)
+std::vector<ResultSheet::RowTexts> SheetTexts(const ResultSheet& sheet)
 {
-    std::array<ResultSheet::RowTexts, ResultSheet::kRows> texts;
-    for (int row = 0; row < ResultSheet::kRows; ++row)
+    std::vector<ResultSheet::RowTexts> texts(sheet.RowCount());
+    for (int row = 0; row < sheet.RowCount(); ++row)
         texts[row] = sheet.Row(row);
     return texts;
 }
@@ -235,6 +235,9 @@ void AppendTableJson(std::string& out, const Calculation& calc, const Request& r
     field("circuit");
     out += request.resistive ? "\"resistive\"" : "\"feedback\"";
     out += layout.fieldBreak;
+    field("series");
+    AppendJsonString(out, std::string_view(Describe(calc.series()).name));
+    out += layout.fieldBreak;
     field("uin");
     AppendJsonVoltage(out, request.uinText, calc.state.Uin, separator);
     out += layout.fieldBreak;
@@ -257,7 +260,7 @@ void AppendTableJson(std::string& out, const Calculation& calc, const Request& r
     AppendJsonCells(out, rows[0]);
     out += layout.fieldBreak;
     out += layout.rowsOpen;
-    for (int row = 1; row < ResultSheet::kRows; ++row) {
+    for (int row = 1; row < sheet.RowCount(); ++row) {
         const PairRow& pair = *sheet.Pair(row);
         if (row > 1)
             out += layout.rowBreak;

@@ -9,8 +9,8 @@ QString FromUtf8(std::string_view utf8)
 
 SheetTexts TextsOf(const ResultSheet& sheet)
 {
-    SheetTexts texts;
-    for (int row = 0; row < ResultSheet::kRows; ++row) {
+    SheetTexts texts(sheet.RowCount());
+    for (int row = 0; row < sheet.RowCount(); ++row) {
         const ResultSheet::RowTexts cells = sheet.Row(row);
         for (int column = 0; column < ResultSheet::kColumns; ++column)
             texts[row][column] = FromUtf8(cells[column]);

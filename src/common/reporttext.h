@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include <QString>
 
@@ -14,9 +15,9 @@ namespace vantimo {
 // A text of the calculation, which writes UTF-8, as Qt holds it.
 QString FromUtf8(std::string_view utf8);
 
-// Every cell of the result sheet, row by row, as the grid shows it and the
-// command line writes it.
-using SheetTexts = std::array<std::array<QString, ResultSheet::kColumns>, ResultSheet::kRows>;
+// Every cell of the result sheet, row by row (its N + 1 rows), as the grid
+// shows it and the command line writes it.
+using SheetTexts = std::vector<std::array<QString, ResultSheet::kColumns>>;
 SheetTexts TextsOf(const ResultSheet& sheet);
 
 // The messages break their lines with a line feed and a carriage return,

@@ -75,7 +75,6 @@ TForm1::TForm1(QWidget* parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Optimalizácia odporového deliča v rade E24"));
     setWindowIcon(ProgramIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -140,6 +139,7 @@ void TForm1::ConnectHandlers()
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(tabulka, &StringGrid::SeriesChosen, this, &TForm1::SeriesClick);
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -178,7 +178,37 @@ void TForm1::Button1Click()
     Apply(calc.Compute(eUin->text().toStdString(), eUout->text().toStdString(), rb1->isChecked()));
 }
 
-void TForm1::FormCreate() { calc.LoadE24(); }
+void TForm1::FormCreate()
+{
+    calc.LoadE24();
+    UseSeries(SavedSeries());
+}
+
+// The series a later fill takes, shown in the caption and the grid's menu;
+// the grid gets the series' rows, empty.
+void TForm1::UseSeries(Series series)
+{
+    calc.SetSeries(series);
+    setWindowTitle(QStringLiteral("Optimalizácia odporového deliča v rade %1")
+                       .arg(QLatin1String(Describe(series).name)));
+    tabulka->ShowSeries(series);
+    tabulka->Refresh();
+}
+
+// The table on show, if any, is computed again as "Spočítať" with the same
+// fields would, in the series chosen; its choice is kept for the next start.
+void TForm1::SeriesClick(Series series)
+{
+    if (series == calc.series())
+        return;
+    bool tableShown = false;
+    for (int row = 1; row < calc.sheet().RowCount(); ++row)
+        tableShown = tableShown || calc.sheet().Pair(row) != nullptr;
+    UseSeries(series);
+    SaveSeries(series);
+    if (tableShown)
+        Button1Click();
+}
 
 void TForm1::Button2Click() { Apply(calc.StepRatio(-1)); }
 

@@ -5,7 +5,9 @@
 // Apply turns into enabled stepping buttons and a focus move, then refreshes
 // the grid "tabulka", which reads every cell from calc.sheet(), and
 // last shows the message or error box that the Outcome names. The stepping
-// buttons take the same road through calc.StepRatio.
+// buttons take the same road through calc.StepRatio. A series chosen in the
+// grid's menu (SeriesClick) goes to calc.SetSeries, and a table on show is
+// asked for again by the road of "Spočítať".
 #pragma once
 
 #include <QWidget>
@@ -68,11 +70,13 @@ private:
     void Button3Click();
     void Button5Click();
     void Button4Click();
+    void SeriesClick(Series series);
 
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
     void Apply(const Outcome& outcome);
+    void UseSeries(Series series);
     QLineEdit* FieldFor(Field field) const;
 
     Calculation calc;

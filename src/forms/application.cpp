@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QSettings>
 
 #include "common/reporttext.h"
 
@@ -18,6 +19,8 @@ namespace vantimo {
 QString ApplicationTitle() { return QStringLiteral("Vantimo"); }
 
 namespace {
+
+const QString kSeriesKey = QStringLiteral("rada");
 
 const QString kDesignedFamily = QStringLiteral("MS Sans Serif");
 const QString kWiderFamily = QStringLiteral("Liberation Sans");
@@ -82,6 +85,25 @@ void WindowStartGuard::Started()
                                          held.category.c_str());
         qt_message_output(held.type, context, held.text);
     }
+}
+
+// Named here rather than through the application's names: the organisation
+// name would also go into other paths of Qt's.
+std::unique_ptr<QSettings> UserSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, ApplicationTitle(),
+                                       ApplicationTitle());
+}
+
+Series SavedSeries()
+{
+    const QString name = UserSettings()->value(kSeriesKey).toString();
+    return SeriesNamed(name.toStdString()).value_or(Series::E24);
+}
+
+void SaveSeries(Series series)
+{
+    UserSettings()->setValue(kSeriesKey, QString::fromLatin1(Describe(series).name));
 }
 
 void SetUpApplication(QApplication& app)

@@ -4,12 +4,16 @@
 // window's (FitFontToCaptions in Unit1.h), which holds both windows.
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
+#include "calc/series.h"
 #include "common/locale.h"
 
 class QApplication;
 class QFont;
+class QSettings;
 
 namespace vantimo {
 
@@ -46,6 +50,15 @@ public:
 private:
     bool active_ = true;
 };
+
+// The user's settings of the program, in the platform's standard place for
+// them (on Linux ~/.config/Vantimo/Vantimo.conf).
+std::unique_ptr<QSettings> UserSettings();
+
+// The series the window was last left with; E24 at the first start and for
+// a setting it cannot read.
+Series SavedSeries();
+void SaveSeries(Series series);
 
 // Run by the main block before it creates the windows, and by the tests, so
 // that both see the same program.

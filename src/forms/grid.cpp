@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -38,7 +39,7 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : StringGrid::kPairRows;
+        return parent.isValid() ? 0 : static_cast<int>(texts_.size()) - 1;
     }
     int columnCount(const QModelIndex& parent = {}) const override
     {
@@ -75,13 +76,21 @@ public:
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
 
-    void Refresh()
+    // Whether the rows changed in number: the view then starts afresh.
+    bool Refresh()
     {
+        if (static_cast<int>(texts_.size()) != sheet_.RowCount()) {
+            beginResetModel();
+            texts_ = TextsOf(sheet_);
+            endResetModel();
+            return true;
+        }
         texts_ = TextsOf(sheet_);
         emit headerDataChanged(Qt::Horizontal, 0, StringGrid::kColumns - 1);
         // The whole range in one signal: Qt's view then also tells assistive
         // technology that the table's contents changed.
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return false;
     }
 
 private:
@@ -92,7 +101,6 @@ private:
 
 namespace {
 
-constexpr int kPairRows = StringGrid::kPairRows;
 constexpr int kColumns = StringGrid::kColumns;
 
 void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
@@ -117,10 +125,11 @@ bool Fits(const QString& text, const QFontMetrics& metrics) { return Elided(text
 QString BandText(const PairRow& pair)
 {
     QStringList lines;
-    for (const int percent : {1, 5}) {
-        const ToleranceBand band = PairBand(pair, percent / 100.0);
+    for (const double percent : BandPercents(pair.series)) {
+        const ToleranceBand band = PairBand(pair, percent / 100);
         lines << QStringLiteral("Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)")
-                     .arg(QString::number(percent), FromUtf8(BandVoltText(band.uout.low, pair.separator)),
+                     .arg(FromUtf8(TolerancePercentText(percent, pair.separator)),
+                          FromUtf8(BandVoltText(band.uout.low, pair.separator)),
                           FromUtf8(BandVoltText(band.uout.high, pair.separator)),
                           FromUtf8(BandPercentText(band.error.low, pair.separator)),
                           FromUtf8(BandPercentText(band.error.high, pair.separator)));
@@ -220,7 +229,8 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
       sheet_(sheet),
       model_(new SheetModel(sheet, this)),
       copyRow_(new QAction(QStringLiteral("Kopírovať riadok"), this)),
-      copyTable_(new QAction(QStringLiteral("Kopírovať tabuľku"), this))
+      copyTable_(new QAction(QStringLiteral("Kopírovať tabuľku"), this)),
+      series_(new QActionGroup(this))
 {
     setHorizontalHeader(new FixedRow(this));
     verticalHeader()->hide();  // before the model: sizing it would load a bold face
@@ -242,13 +252,32 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     connect(copyTable_, &QAction::triggered, this, [this] { Copy(TableText()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
     UpdateActions();
+
+    for (const Series series : kAllSeries) {
+        QAction* choice = series_->addAction(
+            QStringLiteral("Rad %1").arg(QLatin1String(Describe(series).name)));
+        choice->setCheckable(true);
+        connect(choice, &QAction::triggered, this, [this, series] { emit SeriesChosen(series); });
+    }
+    ShowSeries(Series::E24);
 }
 
 void StringGrid::Refresh()
 {
-    model_->Refresh();
+    if (model_->Refresh()) {
+        SelectRow(1);
+        scrollToTop();
+    }
     UpdateActions();
 }
+
+QAction* StringGrid::seriesAction(Series series) const
+{
+    return series_->actions().at(
+        static_cast<qsizetype>(std::find(kAllSeries.begin(), kAllSeries.end(), series) - kAllSeries.begin()));
+}
+
+void StringGrid::ShowSeries(Series series) { seriesAction(series)->setChecked(true); }
 
 const QString& StringGrid::Text(int column, int row) const { return model_->Texts().at(row).at(column); }
 
@@ -318,6 +347,8 @@ QMenu* StringGrid::NewContextMenu()
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(copyRow_);
     menu->addAction(copyTable_);
+    menu->addSeparator();
+    menu->addActions(series_->actions());
     return menu;
 }
 
@@ -339,6 +370,15 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::WhatsThis)) {
         ShowCurrentToolTip();
+        return;
+    }
+    // The menu key and Shift+F10 open the context menu. (On X11 the platform
+    // opens it for the menu key itself, and the key then goes to the menu.)
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    if (menuKey || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        const QPoint middle = viewport()->rect().center();
+        QContextMenuEvent fromKeys(QContextMenuEvent::Keyboard, middle, viewport()->mapToGlobal(middle));
+        contextMenuEvent(&fromKeys);
         return;
     }
     QTableView::keyPressEvent(event);
@@ -405,7 +445,7 @@ void StringGrid::timerEvent(QTimerEvent* event)
         QTableView::timerEvent(event);
         return;
     }
-    SelectRow(std::clamp(CurrentRow() + dragStep_, 1, kPairRows));
+    SelectRow(std::clamp(CurrentRow() + dragStep_, 1, PairRows()));
 }
 
 // While no row is selected, the current row is framed as Qt frames a
@@ -423,11 +463,18 @@ void StringGrid::paintEvent(QPaintEvent* event)
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
-void StringGrid::contextMenuEvent(QContextMenuEvent* event) { NewContextMenu()->popup(event->globalPos()); }
+// From the keyboard the menu opens under the current cell, where the user looks.
+void StringGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QRect cell = visualRect(currentIndex());
+    const bool underCell = event->reason() == QContextMenuEvent::Keyboard
+                           && viewport()->rect().intersects(cell);
+    NewContextMenu()->popup(underCell ? viewport()->mapToGlobal(cell.bottomLeft()) : event->globalPos());
+}
 
 bool StringGrid::HasPairs() const
 {
-    for (int row = 1; row <= kPairRows; ++row)
+    for (int row = 1; row <= PairRows(); ++row)
         if (IsWritten(row))
             return true;
     return false;

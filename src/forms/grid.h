@@ -2,7 +2,8 @@
 // result sheet.
 //
 // Sheet row 0 is the grid's fixed row and is shown as the horizontal header,
-// so it stays in view while the 24 pair rows scroll under it. Whole rows are
+// so it stays in view while the pair rows (24 of E24, N of a series of N)
+// scroll under it. Whole rows are
 // selected, one at a time; the current cell is the one the keys move from
 // and the one assistive technology is told has the focus.
 #pragma once
@@ -10,9 +11,11 @@
 #include <QBasicTimer>
 #include <QTableView>
 
+#include "calc/series.h"
 #include "calc/sheet.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace vantimo {
@@ -32,15 +35,17 @@ public:
     // Texts stand this far in from a cell's left and top edges.
     static constexpr int kTextInset = 2;
     static constexpr int kColumns = ResultSheet::kColumns;
-    // The pair rows, numbered 1 to kPairRows as the sheet numbers them.
-    static constexpr int kPairRows = ResultSheet::kRows - 1;
 
     StringGrid(const ResultSheet& sheet, QWidget* parent);
 
-    // Every cell may have changed; the selection and scroll position stay.
-    // The texts are read here, all at once, and kept until the next refresh.
+    // Every cell may have changed; the selection and scroll position stay,
+    // unless the sheet has another number of rows (another series): then the
+    // first row is selected and in view, as at the start. The texts are read
+    // here, all at once, and kept until the next refresh.
     void Refresh();
 
+    // The pair rows, numbered 1 to PairRows() as the sheet numbers them.
+    int PairRows() const { return sheet_.RowCount() - 1; }
     // A cell's full text; row 0 is the fixed row.
     const QString& Text(int column, int row) const;
     // A pair cell's text as the cell draws it: whole when it fits, otherwise
@@ -65,7 +70,7 @@ public:
     QRect FixedCellRect(int column) const;
 
     // Tab-separated full texts, one line for the selected row or for the
-    // header and all 24 rows, for a spreadsheet to paste as four columns.
+    // header and all the pair rows, for a spreadsheet to paste as four columns.
     // Empty when there is nothing to copy.
     QString SelectedRowText() const;
     QString TableText() const;
@@ -74,10 +79,18 @@ public:
     // they would copy nothing.
     QAction* copyRowAction() const { return copyRow_; }
     QAction* copyTableAction() const { return copyTable_; }
+    // The series, one checkable entry each ("Rad E3" ... "Rad E192") after
+    // the copying entries; choosing one emits SeriesChosen, and ShowSeries
+    // checks the one in use.
+    QAction* seriesAction(Series series) const;
+    void ShowSeries(Series series);
     QMenu* NewContextMenu();
 
     // Shows the current cell's tooltip, for the keyboard; also Shift+F1.
     void ShowCurrentToolTip();
+
+signals:
+    void SeriesChosen(vantimo::Series series);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -90,7 +103,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    bool IsWritten(int row) const { return row >= 1 && row <= kPairRows && sheet_.Pair(row) != nullptr; }
+    bool IsWritten(int row) const { return row >= 1 && row <= PairRows() && sheet_.Pair(row) != nullptr; }
     bool HasPairs() const;
     void UpdateActions();
 
@@ -98,6 +111,7 @@ private:
     SheetModel* model_;
     QAction* copyRow_;
     QAction* copyTable_;
+    QActionGroup* series_;
     // A row every so often while a drag holds the pointer above or below the view.
     static constexpr int kDragScrollMilliseconds = 50;
     QBasicTimer dragScroll_;

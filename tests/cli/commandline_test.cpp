@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include "calc/calculation.h"
+#include "calc/series.h"
 #include "common/reporttext.h"
 
 namespace vantimo {
@@ -127,6 +128,7 @@ struct TableCase {
     bool resistive;
     const char *uin, *uout;
     int steps;  // presses after the request, "  Nahor" when negative
+    Series series = Series::E24;
 };
 void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 
@@ -154,6 +156,12 @@ const TableCase kTableCases[] = {
     {"feedback_return",          {"-s", "5", "12"},                     kFeedback,  "5",    "12",  0},
     // The decade runs out to zero on the way, and every press still fills a table.
     {"presses_at_the_limit",     {"12", "5", "-k", "-10000"},           kResistive, "12",   "5",   -10000},
+    // The other series: N rows each, the name in either case.
+    {"series_e24_named",         {"-r", "E24", "12", "5"},              kResistive, "12",   "5",   0, Series::E24},
+    {"series_e96",               {"-r", "E96", "12", "5"},              kResistive, "12",   "5",   0, Series::E96},
+    {"series_e3_small_letter",   {"--rada", "e3", "12", "5"},           kResistive, "12",   "5",   0, Series::E3},
+    {"series_e48_r1_below_ten",  {"-r", "E48", "5", "3,3"},             kResistive, "5",    "3,3", 0, Series::E48},
+    {"series_e192_with_presses", {"--rada=E192", "-s", "1,25", "5", "-k", "-2"}, kFeedback, "1,25", "5", -2, Series::E192},
     // The 912th pass overflows; the passes before it enabled the stepping
     // buttons, so the presses go on and fill tables, the fault said first.
     {"presses_after_a_later_pass_faults", {"-s", "-k", "-2", "0", "5"}, kFeedback,  "0",    "5",   -2},
@@ -168,13 +176,15 @@ protected:
         const TableCase& c = GetParam();
         calc.LoadE24();
         calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+        calc.SetSeries(c.series);
         const Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
         ASSERT_FALSE(outcome.message);
         if (outcome.fault)
             expectedErr = (ErrorBoxText(FaultText(*outcome.fault)) + u'\n').toUtf8();
         for (int step = 0; step < std::abs(c.steps); ++step)
             ASSERT_FALSE(calc.StepRatio(c.steps < 0 ? -1 : 1).fault);
-        for (int row = 0; row < ResultSheet::kRows; ++row) {
+        ASSERT_EQ(calc.sheet().RowCount(), Describe(c.series).size + 1);
+        for (int row = 0; row < calc.sheet().RowCount(); ++row) {
             expected.emplace_back();
             for (const CellText& text : calc.sheet().Row(row))
                 expected.back().push_back(FromUtf8(text));
@@ -281,6 +291,7 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
 
     const TableCase& c = GetParam();
     EXPECT_EQ(json[u"circuit"].toString(), c.resistive ? u"resistive" : u"feedback");
+    EXPECT_EQ(json[u"series"].toString(), QString::fromLatin1(Describe(c.series).name));
     EXPECT_EQ(json[u"uin"][u"typed"].toString(), QString::fromUtf8(c.uin));
     EXPECT_EQ(json[u"uout"][u"typed"].toString(), QString::fromUtf8(c.uout));
     EXPECT_EQ(json[u"uin"][u"stored"].toDouble(), calc.state.Uin);
@@ -301,8 +312,8 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
     for (int column = 0; column < ResultSheet::kColumns; ++column)
         EXPECT_EQ(header[column].toString(), expected[0][column]);
     const QJsonArray rows = json[u"rows"].toArray();
-    ASSERT_EQ(rows.size(), ResultSheet::kRows - 1);
-    for (int row = 1; row < ResultSheet::kRows; ++row) {
+    ASSERT_EQ(rows.size(), calc.sheet().RowCount() - 1);
+    for (int row = 1; row < calc.sheet().RowCount(); ++row) {
         SCOPED_TRACE(row);
         const QJsonObject got = rows[row - 1].toObject();
         const PairRow& pair = *calc.sheet().Pair(row);
@@ -605,6 +616,29 @@ TEST(Batch, EndsWithZeroWhenEveryRequestGaveATable)
     EXPECT_EQ(run.out.count("riadok "), 6);
 }
 
+// A batch line has no field for the series: the run's --rada holds for every line.
+TEST(Batch, EveryLineTakesTheRunsSeries)
+{
+    const Finished run = RunInvocation({{"-f", "json", "-r", "e96", "-d", "-"},
+                                        {QStringLiteral("LANG=sk_SK.UTF-8")},
+                                        "o 12 5\ns 1,25 5 -2\n"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QByteArray());
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    const QStringList alone[] = {{"12", "5"}, {"-s", "1,25", "5", "-k", "-2"}};
+    for (int line = 0; line < 2; ++line) {
+        SCOPED_TRACE(line);
+        const QJsonObject got = QJsonDocument::fromJson(lines[line]).object();
+        const Finished single = RunProgram(QStringList{"-f", "json", "--rada", "E96"} + alone[line]);
+        const QJsonObject table = QJsonDocument::fromJson(single.out).object();
+        EXPECT_EQ(table[u"series"].toString(), u"E96");
+        EXPECT_EQ(table[u"rows"].toArray().size(), 96);
+        for (auto field = table.begin(); field != table.end(); ++field)
+            EXPECT_EQ(got[field.key()], field.value()) << field.key().toStdString();
+    }
+}
+
 // ---- the command line itself -------------------------------------------------
 
 struct UsageCase {
@@ -629,6 +663,9 @@ const UsageCase kUsageCases[] = {
     {"separator_an_exponent",     {"12", "5", "--oddelovac", "E"}},
     {"separator_a_tab",           {"12", "5", "--oddelovac", "\t"}},
     {"separator_with_an_accent",  {"12", "5", "--oddelovac", "a\u0301"}},
+    {"series_unknown",            {"12", "5", "--rada", "E25"}},
+    {"series_without_letter",     {"12", "5", "-r", "96"}},
+    {"series_without_value",      {"12", "5", "-r"}},
 };
 // clang-format on
 
@@ -658,9 +695,9 @@ TEST(CommandLine, HelpIsSlovakAndListsTheOptionsAndEveryExitCode)
         EXPECT_EQ(run.err, QByteArray());
         const QString help = QString::fromUtf8(run.out);
         EXPECT_TRUE(help.startsWith(u"Použitie: Vantimo")) << option;
-        for (const char* name :
-             {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
-              "-d, --davka SÚBOR", "-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"})
+        for (const char* name : {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
+                                 "-d, --davka SÚBOR", "-r, --rada RAD", "-h, --help", "-v, --version",
+                                 "--   ", "Vantimo -- -5 -5"})
             EXPECT_TRUE(help.contains(QString::fromUtf8(name))) << name;
         for (int code = 0; code <= 13; ++code)
             EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code)))) << code;
@@ -874,6 +911,8 @@ void PrintTo(const SaidCase& c, std::ostream* out) { *out << c.name; }
 #define VANTIMO_NUMBER_PART                                                                                    \
     "Vantimo: --oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera. Návod ukáže " \
     "Vantimo --help.\n"
+#define VANTIMO_SERIES \
+    "Vantimo: --rada chce E3, E6, E12, E24, E48, E96 alebo E192. Návod ukáže Vantimo --help.\n"
 #define VANTIMO_FULL "Vantimo: výstup sa nedá zapísať: No space left on device.\n"
 #define VANTIMO_NOT_OPENED \
     "Vantimo: grafický displej sa nedá otvoriť; príkazový riadok popíše Vantimo --help.\n"
@@ -921,6 +960,9 @@ const SaidCase kSaidCases[] = {
         "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
     {"batch_and_feedback",          {"-s", "-d", "-"},                       {}, "", false, 2,
         "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
+    {"series_unknown",              {"-r", "E100", "12", "5"},               {}, "", false, 2, VANTIMO_SERIES},
+    {"series_unknown_in_batch",     {"--rada", "E", "-d", "-"},              {}, "o 12 5\n", false, 2, VANTIMO_SERIES},
+    {"series_not_utf8",             {"-r", "E9\xff", "12", "5"},             {}, "", false, 2, VANTIMO_SERIES},
     {"presses_below_the_range",     {"12", "5", "-k", "-10001"},             {}, "", false, 2,
         "Vantimo: --krok chce celé číslo od -10000 do 10000. Návod ukáže Vantimo --help.\n"},
     {"unknown_long_option_dashes",  {"--nahor", "12", "5"},                  {}, "", false, 2,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bash completion offers every long option that --help lists, and the
-# values of --format. Usage: completion_test.sh COMPLETION PROGRAM
+# values of --format and --rada. Usage: completion_test.sh COMPLETION PROGRAM
 set -euo pipefail
 source "$1"
 complete_words() {  # the words typed so far, the last one being completed
@@ -17,5 +17,7 @@ for option in $("$2" --help | grep -oE '^  -[a-z], --[a-z]+' | sed 's/.*, //'); 
 done
 [ "$(complete_words Vantimo -f '' | tr '\n' ' ')" = "text csv json " ] || { echo "no formats after -f" >&2; status=1; }
 [ "$(complete_words Vantimo --format=j)" = "--format=json" ] || { echo "no format after --format=" >&2; status=1; }
+[ "$(complete_words Vantimo -r '' | tr '\n' ' ')" = "E3 E6 E12 E24 E48 E96 E192 " ] || { echo "no series after -r" >&2; status=1; }
+[ "$(complete_words Vantimo --rada=E1 | tr '\n' ' ')" = "--rada=E12 --rada=E192 " ] || { echo "no series after --rada=" >&2; status=1; }
 [ -z "$(complete_words Vantimo 12 -5)" ] || { echo "a negative voltage completed as an option" >&2; status=1; }
 exit $status

@@ -68,6 +68,25 @@ TEST_F(FormTest, GridReadsAsATableWithNamedColumns)
     }
 }
 
+// Another series: a table of its N rows, each readable, the last one too.
+TEST_F(FormTest, GridReadsAsATableOfTheSeriesRows)
+{
+    Grid()->seriesAction(Series::E96)->trigger();
+    Compute(QStringLiteral("12"), QStringLiteral("5"));
+    QAccessibleTableInterface* table = Accessible(Grid())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 96);
+    EXPECT_EQ(table->columnCount(), 4);
+    for (const int row : {1, 96}) {
+        SCOPED_TRACE(row);
+        QAccessibleInterface* cell = table->cellAt(row - 1, 2);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), Cell(2, row));
+        EXPECT_FALSE(Cell(2, row).isEmpty());
+        EXPECT_EQ(cell->text(QAccessible::Description), Grid()->ToolTipText(2, row));
+    }
+}
+
 // ---- the grid as assistive technology follows it ----------------------------
 
 // What the grid tells, as a line: "focus r4c1" (row and column as the window

@@ -322,11 +322,14 @@ struct ToolTipCase {
     int column, row;
     const char* pair;  // R1 and R2 as the row shows them
     const char* tip;
+    Series series = Series::E24;  // chosen in the grid's menu before the request
 };
 void PrintTo(const ToolTipCase& c, std::ostream* out) { *out << c.name; }
 
 // The bands are the worked examples of the band's own test: 15 and 10 under
-// 12 V, 30 and 10 from 1,25 V. An R1 of 9,1 micro-ohms over 11 ohms leaves the
+// 12 V, 30 and 10 from 1,25 V; the series' own lines worked by hand (140 and
+// 100 under 12 V at ±0,5 %: 4,97086 … 5,02919; 33 and 10 from 1,25 V at
+// ±20 %: 4 … 7,4375). An R1 of 9,1 micro-ohms over 11 ohms leaves the
 // 12 V all but untouched at either tolerance.
 // clang-format off
 const ToolTipCase kToolTips[] = {
@@ -342,6 +345,13 @@ const ToolTipCase kToolTips[] = {
      "9,09999881315571E-6\nOdpory ±1 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)\nOdpory ±5 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)"},
     {"elided_fixed_r1_whole_first", false, "12", "11,9999", 0, 4, "0,000109999987216725 13",
      "0,000109999987216725\nOdpory ±1 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)\nOdpory ±5 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)"},
+    // A series with a tolerance of its own shows its line too, in order.
+    {"e192_half_percent_first", false, "12",   "5", 2, 1, "140 100",
+     "Odpory ±0,5 %: Uout 4,9709 … 5,0292 V (-0,58 … 0,58 %)\nOdpory ±1 %: Uout 4,9418 … 5,0584 V (-1,16 … 1,17 %)\nOdpory ±5 %: Uout 4,7107 … 5,2941 V (-5,79 … 5,88 %)", Series::E192},
+    {"e6_twenty_percent_last",  true,  "1,25", "5", 2, 1, "33 10",
+     "Odpory ±1 %: Uout 5,2933 … 5,4583 V (5,87 … 9,17 %)\nOdpory ±5 %: Uout 4,9821 … 5,8092 V (-0,36 … 16,18 %)\nOdpory ±20 %: Uout 4,0000 … 7,4375 V (-20,00 … 48,75 %)", Series::E6},
+    {"e96_one_percent_once",    false, "12",   "5", 2, 1, "140 100",
+     "Odpory ±1 %: Uout 4,9418 … 5,0584 V (-1,16 … 1,17 %)\nOdpory ±5 %: Uout 4,7107 … 5,2941 V (-5,79 … 5,88 %)", Series::E96},
 };
 // clang-format on
 
@@ -350,6 +360,7 @@ class BandToolTipTest : public GridOut, public ::testing::WithParamInterface<Too
 TEST_P(BandToolTipTest, NamesTheBandOfTheRowsCircuitAndKeepsTheCells)
 {
     const ToolTipCase& c = GetParam();
+    Grid()->seriesAction(c.series)->trigger();
     EnterRequest(c.feedback, c.uin, c.uout);
     Click("Button1");
     ASSERT_EQ(Cell(0, c.row) + ' ' + Cell(1, c.row), QString::fromUtf8(c.pair));
@@ -819,13 +830,17 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     const auto entries = [](QMenu* menu) {
         QStringList texts;
         for (QAction* action : menu->actions())
-            texts << action->text() + (action->isEnabled() ? "" : " (disabled)");
+            texts << action->text() + (action->isEnabled() ? "" : " (disabled)")
+                         + (action->isChecked() ? " (checked)" : "");
         return texts;
     };
 
     QMenu* menu = openMenuAt(3);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok (disabled)", "Kopírovať tabuľku (disabled)"}));
+    const QStringList series = {"",        "Rad E3",  "Rad E6",  "Rad E12", "Rad E24 (checked)",
+                                "Rad E48", "Rad E96", "Rad E192"};
+    EXPECT_EQ(entries(menu),
+              QStringList({"Kopírovať riadok (disabled)", "Kopírovať tabuľku (disabled)"}) + series);
     const QPointer<QMenu> closed = menu;
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
@@ -835,7 +850,7 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     Compute("12", "5");
     menu = openMenuAt(3);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok", "Kopírovať tabuľku"}));
+    EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok", "Kopírovať tabuľku"}) + series);
     EXPECT_EQ(Grid()->copyRowAction()->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);

@@ -3,8 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "forms/application.h"
+
+namespace {
+
+// Every test starts as a first start does: with no setting of the user's.
+class FirstStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { vantimo::UserSettings()->clear(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,8 +23,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "sk_SK.UTF-8");
+    // The settings in a folder of the run's own, never the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     vantimo::SetUpApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FirstStart);
     return RUN_ALL_TESTS();
 }

@@ -6,14 +6,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
+#include "common/reporttext.h"
 #include "form_fixture.h"
 #include "ink.h"
 
@@ -386,6 +390,146 @@ TEST_F(GridTest, RequestsAndStepsKeepTheSelectedRowAndTheScrollPosition)
     EXPECT_EQ(Row(1), QStringList({"5,1", "10", "3,3112", "0,3411"}));
     Click("Button2");
     keeps("a step");
+}
+
+// ---- the series -------------------------------------------------------------
+
+// How the grid's menu is opened: a right click on a cell, or a key.
+enum class MenuOpening { RightClick, MenuKey, ShiftF10 };
+
+struct SeriesCase {
+    const char* name;
+    MenuOpening opening;
+    Series series;
+    bool computeFirst;  // "12" and "5" typed, and "Spočítať" pressed before the choice
+    const char* uoutAfter;  // typed over "5" before the choice, or nothing
+    const char* box;  // the message box the choice brings up, or none
+};
+void PrintTo(const SeriesCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const SeriesCase kSeriesChoices[] = {
+    {"e96_by_the_menu_key_recomputes",  MenuOpening::MenuKey,    Series::E96,  true,  nullptr, nullptr},
+    {"e3_by_shift_f10_recomputes",      MenuOpening::ShiftF10,   Series::E3,   true,  nullptr, nullptr},
+    {"e192_by_a_right_click",           MenuOpening::RightClick, Series::E192, true,  nullptr, nullptr},
+    {"e48_without_a_table_stays_empty", MenuOpening::MenuKey,    Series::E48,  false, nullptr, nullptr},
+    {"e12_with_a_refused_field_says_so", MenuOpening::MenuKey,   Series::E12,  true,  "5V",
+     "Nesprávna hodnota výstupného napätia\n                   Zadajte znovu !"},
+};
+// clang-format on
+
+class SeriesChoiceTest : public FormTest, public ::testing::WithParamInterface<SeriesCase> {
+protected:
+    // Opens the grid's menu and moves down to the series' entry, as a user
+    // with the keyboard would, then chooses it.
+    void Choose(MenuOpening opening, Series series)
+    {
+        StringGrid* grid = Grid();
+        grid->setFocus();
+        if (opening == MenuOpening::RightClick) {
+            const QPoint at = grid->CellRect(1, 2).center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid->viewport(), &event);
+        } else if (opening == MenuOpening::MenuKey) {
+            QTest::keyClick(grid, Qt::Key_Menu);
+        } else {
+            QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu && QTest::qWaitForWindowExposed(menu));
+        // From the keys, under the current cell.
+        if (opening != MenuOpening::RightClick) {
+            EXPECT_EQ(menu->pos(),
+                      grid->viewport()->mapToGlobal(grid->CellRect(0, grid->CurrentRow()).bottomLeft()));
+        }
+        for (int down = 0; down < 12 && menu->activeAction() != grid->seriesAction(series); ++down)
+            QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_EQ(menu->activeAction(), grid->seriesAction(series));
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    }
+};
+
+TEST_P(SeriesChoiceTest, NamesTheSeriesShowsItsRowsAndComputesTheFieldsAgain)
+{
+    const SeriesCase& c = GetParam();
+    if (c.computeFirst)
+        Compute("12", "5");
+    if (c.uoutAfter) {
+        Edit("eUout")->clear();
+        Type("eUout", QString::fromUtf8(c.uoutAfter));
+    }
+    const BoxView* seen = c.box ? &ExpectBoxClosedBy(Qt::Key_Return) : nullptr;
+    Choose(c.opening, c.series);
+
+    const int rows = Describe(c.series).size;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Optimalizácia odporového deliča v rade %1")
+                                      .arg(QLatin1String(Describe(c.series).name)));
+    EXPECT_TRUE(Grid()->seriesAction(c.series)->isChecked());
+    EXPECT_EQ(Grid()->model()->rowCount(), rows);
+    EXPECT_EQ(SavedSeries(), c.series);
+    EXPECT_EQ(boxes.seen(), c.box ? 1 : 0);
+    if (seen) {
+        EXPECT_EQ(seen->text, QString::fromUtf8(c.box));
+    }
+
+    // The rows of the same requests: the first in E24, then a new one of
+    // the fields as they are in the series chosen.
+    Calculation expected;
+    expected.LoadE24();
+    expected.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+    if (c.computeFirst)
+        expected.Compute("12", "5", true);
+    expected.SetSeries(c.series);
+    if (c.computeFirst)
+        expected.Compute("12", c.uoutAfter ? c.uoutAfter : "5", true);
+    for (int row = 0; row <= rows; ++row) {
+        SCOPED_TRACE(row);
+        QStringList texts;
+        for (const CellText& text : expected.sheet().Row(row))
+            texts << FromUtf8(text);
+        ASSERT_EQ(Row(row), texts);
+    }
+    EXPECT_EQ(Button("Button3")->isEnabled(), c.computeFirst);
+
+    // The last row scrolls into view as E24's does.
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Grid()->CurrentRow(), rows);
+    EXPECT_TRUE(Grid()->viewport()->rect().contains(Grid()->CellRect(3, rows)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, SeriesChoiceTest, ::testing::ValuesIn(kSeriesChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SeriesSettingTest = FormTest;
+
+// The choice is the next start's; E24 again, and a setting that names no
+// series, give the window as it always was.
+TEST_F(SeriesSettingTest, TheNextStartTakesTheLastChoice)
+{
+    Compute("12", "5");
+    const QStringList e24Row1 = Row(1);
+    Grid()->seriesAction(Series::E96)->trigger();
+    EXPECT_EQ(UserSettings()->value(QStringLiteral("rada")).toString(), QStringLiteral("E96"));
+    {
+        const TForm1 next;
+        EXPECT_EQ(next.windowTitle(), QStringLiteral("Optimalizácia odporového deliča v rade E96"));
+        EXPECT_EQ(next.calculation().series(), Series::E96);
+        EXPECT_EQ(next.findChild<StringGrid*>()->model()->rowCount(), 96);
+        EXPECT_TRUE(next.findChild<StringGrid*>()->seriesAction(Series::E96)->isChecked());
+    }
+    Grid()->seriesAction(Series::E24)->trigger();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Optimalizácia odporového deliča v rade E24"));
+    EXPECT_EQ(Grid()->model()->rowCount(), 24);
+    EXPECT_EQ(Row(1), e24Row1);
+    for (const char* setting : {"E24", "E25", "", "96"}) {
+        SCOPED_TRACE(setting);
+        UserSettings()->setValue(QStringLiteral("rada"), QString::fromLatin1(setting));
+        const TForm1 next;
+        EXPECT_EQ(next.windowTitle(), QStringLiteral("Optimalizácia odporového deliča v rade E24"));
+        EXPECT_EQ(next.calculation().series(), Series::E24);
+    }
 }
 
 // ---- the end of the program -------------------------------------------------

@@ -1,27 +1,40 @@
-// Draws the README's picture of the main window after a compute request of
-// 12 V to 5 V, offscreen and with a Slovak system's comma.
-//   forms_screenshot FILE.png
+// Draws the README's pictures of the main window after a compute request of
+// 12 V to 5 V, offscreen and with a Slovak system's comma; with a series
+// named, that series is chosen in the grid's menu after the request, and the
+// menu is shown open over the window.
+//   forms_screenshot FILE.png [SERIES]
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "forms/Unit1.h"
 #include "forms/application.h"
+#include "forms/grid.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+    const std::optional<vantimo::Series> series = argc == 3 ? vantimo::SeriesNamed(argv[2])
+                                                            : std::optional(vantimo::Series::E24);
+    if (argc < 2 || argc > 3 || !series) {
+        std::fprintf(stderr, "usage: %s FILE.png [SERIES]\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "sk_SK.UTF-8");
+    // The window as at a first start, whatever the user chose.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     vantimo::SetUpApplication(app);
 
@@ -39,5 +52,20 @@ int main(int argc, char** argv)
     QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("eUin")), QStringLiteral("12"));
     QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("eUout")), QStringLiteral("5"));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    auto* grid = form.findChild<vantimo::StringGrid*>();
+    grid->seriesAction(*series)->trigger();
+    QPixmap picture = form.grab();
+    if (*series != vantimo::Series::E24) {
+        // The grid's menu over the window, as a right click on the second
+        // row's R2 opens it, with the series in use checked.
+        const QPoint at = grid->CellRect(1, 2).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &click);
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu || !QTest::qWaitForWindowExposed(menu))
+            return 1;
+        QPainter painter(&picture);
+        painter.drawPixmap(menu->pos() - form.mapToGlobal(QPoint(0, 0)), menu->grab());
+    }
+    return picture.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
