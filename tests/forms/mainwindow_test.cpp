@@ -108,7 +108,6 @@ TEST_F(ComputeTest, ARequestFillsTheGridEnablesSteppingForGoodAndFocusesTheGrid)
     EXPECT_EQ(Row(1), kShift4Row1);
     EXPECT_TRUE(Button("Button2")->isEnabled());
     EXPECT_TRUE(Button("Button3")->isEnabled());
-
 }
 
 // A pasted megabyte of leading spaces reaches the calculation whole, in either
