@@ -74,30 +74,19 @@ void AppendAligned(std::string& out, const std::vector<Row>& rows)
     }
 }
 
-bool NeedsCsvQuotes(std::string_view text)
-{
-    // A plain loop: find_first_of calls memchr once for every byte.
-    for (const char c : text)
-        if (c == ',' || c == '"' || c == '\n' || c == '\r')
-            return true;
-    return false;
-}
-
 // Quoted when it holds the field separator, a quote or a line break.
 void AppendCsvField(std::string& out, std::string_view text)
 {
-    if (!NeedsCsvQuotes(text)) {
+    if (text.find_first_of(",\"\n\r") == std::string_view::npos) {
         Append(out, text);
         return;
     }
     out += '"';
-    // Each quote doubled: the text up to and with it, then the second one.
-    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
-        Append(out, text.substr(0, quote + 1));
-        out += '"';
-        text.remove_prefix(quote + 1);
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
     }
-    Append(out, text);
     out += '"';
 }
 
@@ -112,19 +101,10 @@ void AppendCsvRow(std::string& out, const Row& row)
 
 bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
 
-bool AnyNeedsEscape(std::string_view utf8)
-{
-    // A plain loop: std::none_of called NeedsEscape through a pointer for every byte.
-    for (const char c : utf8)
-        if (NeedsEscape(c))
-            return true;
-    return false;
-}
-
 void AppendJsonString(std::string& out, std::string_view utf8)
 {
     out += '"';
-    if (!AnyNeedsEscape(utf8)) {  // as nearly every cell
+    if (std::none_of(utf8.begin(), utf8.end(), NeedsEscape)) {  // as nearly every cell
         Append(out, utf8);
         out += '"';
         return;
@@ -160,25 +140,13 @@ void AppendJsonNumber(std::string& out, double value)
 
 void AppendJsonCells(std::string& out, const Row& row)
 {
-    if (std::any_of(row.begin(), row.end(), AnyNeedsEscape)) {
-        out += '[';
-        for (int column = 0; column < ResultSheet::kColumns; ++column) {
-            if (column > 0)
-                out += ", ";
-            AppendJsonString(out, row[column]);
-        }
-        out += ']';
-        return;
+    out += '[';
+    for (int column = 0; column < ResultSheet::kColumns; ++column) {
+        if (column > 0)
+            out += ", ";
+        AppendJsonString(out, row[column]);
     }
-    // As nearly every row: each cell with the quotes and comma around it,
-    // in three appends where one string at a time takes five.
-    std::string_view before = "[\"";
-    for (const std::string_view cell : row) {
-        Append(out, before);
-        Append(out, cell);
-        before = "\", \"";
-    }
-    Append(out, "\"]");
+    out += ']';
 }
 
 // The power of ten that a decade factor stands for: the factor itself is the
