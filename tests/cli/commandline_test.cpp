@@ -423,6 +423,7 @@ const BatchCase kBatchCases[] = {
     {"search_fault",            "o 12 0",                     {"12", "0"},                           8, ""},
     {"presses_that_fault",      "o 12 5 10000",               {"12", "5", "-k", "10000"},            10, ""},
     {"quote_in_a_voltage",      "o 1\"2 5",                   {"1\"2", "5"},                         3, ""},
+    {"quotes_in_a_voltage",     "o 1\"2\" 5",                 {"1\"2\"", "5"},                       3, ""},
     {"backslash_in_a_voltage",  "o 1\\2 5",                   {"1\\2", "5"},                         3, ""},
     {"control_in_a_voltage",    "o 12\x1f 5",                 {"12\x1f", "5"},                        3, ""},
     {"unknown_circuit",         "x 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
