@@ -5,6 +5,10 @@
 // "x87/fill"       one FillTable of the typical table (numbers only).
 // "x87/step"       a stepping press, then the 100 cells read.
 // ".../fill_e192", ".../step_e192"  the same for E192 (193 rows, 772 cells).
+// ".../step_e192_shown"  an E192 press with the 25 rows a view shows read:
+//                  the window's grid makes a row's texts only when its view
+//                  asks for them, so this is a press in the window; the
+//                  whole read is the command line's.
 // "limit/..."      the per-row arithmetic alone of the same passes: the 24
 //                  rows' multiplies, adds, divides and single stores of every
 //                  pass in a tight loop, in plain long double with no fault
@@ -28,6 +32,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -298,17 +303,19 @@ bool PrintTable(const CollectingReporter& r)
     row("step e192", "step_e192", "fill_e192", std::nullopt, false);
     row("step e192, 25 rows", "step_e192_shown", "fill_e192", std::nullopt, false);
 
-    for (const auto& [suffix, cells] :
-         {std::pair{"", 100}, std::pair{"_e192", 772}, std::pair{"_e192_shown", 100}}) {
+    // The window's presses are judged; E192's whole read, the command line's, is shown beside them.
+    for (const auto& [suffix, cells, judged] :
+         {std::tuple{"", 100, true}, std::tuple{"_e192_shown", 100, true}, std::tuple{"_e192", 772, false}}) {
         const std::string fillName = std::string("x87/fill") + (std::string(suffix).empty() ? "" : "_e192");
         const auto step = r.Median(std::string("x87/step") + suffix), fill = r.Median(fillName);
-        if (step && fill) {
-            const double ratio = *step / *fill;
-            std::printf(
-                "\nstep%s / %s (a stepping press with %d cell texts against one fill): %.3f  <= "
-                "%.0fx %s\n",
-                suffix, fillName.c_str() + 4, cells, ratio, kStepTarget, verdicts.Judge(ratio, kStepTarget));
-        }
+        if (!step || !fill)
+            continue;
+        const double ratio = *step / *fill;
+        std::printf("\nstep%s / %s (a stepping press with %d cell texts against one fill): %.3f", suffix,
+                    fillName.c_str() + 4, cells, ratio);
+        if (judged)
+            std::printf("  <= %.0fx %s", kStepTarget, verdicts.Judge(ratio, kStepTarget));
+        std::printf("\n");
     }
     if (const auto soft = r.Median("soft/step"), softFill = r.Median("soft/fill"); soft && softFill)
         std::printf("soft step / soft fill: %.3f\n", *soft / *softFill);

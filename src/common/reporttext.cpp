@@ -7,14 +7,21 @@ QString FromUtf8(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+RowTexts RowTextsOf(const ResultSheet& sheet, int row)
+{
+    const ResultSheet::RowTexts cells = sheet.Row(row);
+    RowTexts texts;
+    for (int column = 0; column < ResultSheet::kColumns; ++column)
+        texts[column] = FromUtf8(cells[column]);
+    return texts;
+}
+
 SheetTexts TextsOf(const ResultSheet& sheet)
 {
-    SheetTexts texts(sheet.RowCount());
-    for (int row = 0; row < sheet.RowCount(); ++row) {
-        const ResultSheet::RowTexts cells = sheet.Row(row);
-        for (int column = 0; column < ResultSheet::kColumns; ++column)
-            texts[row][column] = FromUtf8(cells[column]);
-    }
+    SheetTexts texts;
+    texts.reserve(static_cast<std::size_t>(sheet.RowCount()));
+    for (int row = 0; row < sheet.RowCount(); ++row)
+        texts.push_back(RowTextsOf(sheet, row));
     return texts;
 }
 

@@ -17,7 +17,9 @@ QString FromUtf8(std::string_view utf8);
 
 // Every cell of the result sheet, row by row (its N + 1 rows), as the grid
 // shows it and the command line writes it.
-using SheetTexts = std::vector<std::array<QString, ResultSheet::kColumns>>;
+using RowTexts = std::array<QString, ResultSheet::kColumns>;
+using SheetTexts = std::vector<RowTexts>;
+RowTexts RowTextsOf(const ResultSheet& sheet, int row);
 SheetTexts TextsOf(const ResultSheet& sheet);
 
 // The messages break their lines with a line feed and a carriage return,

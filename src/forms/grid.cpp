@@ -30,16 +30,26 @@ public:
     SheetModel(const ResultSheet& sheet, StringGrid* grid)
         : QAbstractTableModel(grid),
           sheet_(sheet),
-          grid_(*grid),
-          texts_(TextsOf(sheet))
+          grid_(*grid)
     {
+        Forget();
     }
 
-    const SheetTexts& Texts() const { return texts_; }
+    // A row's texts are made when first asked for: a view asks for the rows
+    // it shows, so that a press in E192 writes 25 rows' texts, not 193.
+    const RowTexts& Row(int row) const
+    {
+        if (!made_.at(static_cast<std::size_t>(row))) {
+            texts_[static_cast<std::size_t>(row)] = RowTextsOf(sheet_, row);
+            made_[static_cast<std::size_t>(row)] = true;
+        }
+        return texts_[static_cast<std::size_t>(row)];
+    }
+    int SheetRows() const { return static_cast<int>(texts_.size()); }
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(texts_.size()) - 1;
+        return parent.isValid() ? 0 : SheetRows() - 1;
     }
     int columnCount(const QModelIndex& parent = {}) const override
     {
@@ -52,7 +62,7 @@ public:
         if (!index.isValid())
             return {};
         if (role == Qt::DisplayRole)
-            return texts_.at(index.row() + 1).at(index.column());
+            return Row(index.row() + 1).at(static_cast<std::size_t>(index.column()));
         if (role == Qt::AccessibleDescriptionRole)
             return grid_.ToolTipText(index.column(), index.row() + 1);
         return {};
@@ -65,9 +75,9 @@ public:
         if (orientation != Qt::Horizontal || section < 0 || section >= StringGrid::kColumns)
             return {};
         if (role == Qt::DisplayRole)
-            return texts_[0][section];
+            return Row(0)[static_cast<std::size_t>(section)];
         if (role == Qt::AccessibleTextRole)
-            return texts_[0][section].trimmed();
+            return Row(0)[static_cast<std::size_t>(section)].trimmed();
         return {};
     }
 
@@ -79,13 +89,13 @@ public:
     // Whether the rows changed in number: the view then starts afresh.
     bool Refresh()
     {
-        if (static_cast<int>(texts_.size()) != sheet_.RowCount()) {
+        if (SheetRows() != sheet_.RowCount()) {
             beginResetModel();
-            texts_ = TextsOf(sheet_);
+            Forget();
             endResetModel();
             return true;
         }
-        texts_ = TextsOf(sheet_);
+        Forget();
         emit headerDataChanged(Qt::Horizontal, 0, StringGrid::kColumns - 1);
         // The whole range in one signal: Qt's view then also tells assistive
         // technology that the table's contents changed.
@@ -94,9 +104,17 @@ public:
     }
 
 private:
+    void Forget()
+    {
+        const auto rows = static_cast<std::size_t>(sheet_.RowCount());
+        texts_.assign(rows, {});
+        made_.assign(rows, false);
+    }
+
     const ResultSheet& sheet_;
     const StringGrid& grid_;
-    SheetTexts texts_;
+    mutable SheetTexts texts_;
+    mutable std::vector<bool> made_;
 };
 
 namespace {
@@ -279,7 +297,10 @@ QAction* StringGrid::seriesAction(Series series) const
 
 void StringGrid::ShowSeries(Series series) { seriesAction(series)->setChecked(true); }
 
-const QString& StringGrid::Text(int column, int row) const { return model_->Texts().at(row).at(column); }
+const QString& StringGrid::Text(int column, int row) const
+{
+    return model_->Row(row).at(static_cast<std::size_t>(column));
+}
 
 QString StringGrid::ShownText(int column, int row) const
 {
@@ -328,7 +349,7 @@ QRect StringGrid::FixedCellRect(int column) const
 QString StringGrid::SelectedRowText() const
 {
     const int row = SelectedRow();
-    return IsWritten(row) ? LineOf(model_->Texts()[row]) : QString();
+    return IsWritten(row) ? LineOf(model_->Row(row)) : QString();
 }
 
 QString StringGrid::TableText() const
@@ -336,8 +357,8 @@ QString StringGrid::TableText() const
     if (!HasPairs())
         return {};
     QStringList lines;
-    for (const auto& row : model_->Texts())
-        lines << LineOf(row);
+    for (int row = 0; row < model_->SheetRows(); ++row)
+        lines << LineOf(model_->Row(row));
     return lines.join(u'\n');
 }
 
