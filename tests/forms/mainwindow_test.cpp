@@ -466,6 +466,9 @@ TEST_P(SeriesChoiceTest, NamesTheSeriesShowsItsRowsAndComputesTheFieldsAgain)
                                       .arg(QLatin1String(Describe(c.series).name)));
     EXPECT_TRUE(Grid()->seriesAction(c.series)->isChecked());
     EXPECT_EQ(Grid()->model()->rowCount(), rows);
+    // A table of another length starts as the first one did: its first row selected, at the top.
+    EXPECT_EQ(Grid()->SelectedRow(), 1);
+    EXPECT_TRUE(Grid()->viewport()->rect().contains(Grid()->CellRect(0, 1)));
     EXPECT_EQ(SavedSeries(), c.series);
     EXPECT_EQ(boxes.seen(), c.box ? 1 : 0);
     if (seen) {
