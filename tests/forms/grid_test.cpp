@@ -414,6 +414,7 @@ TEST_F(SheetModelTest, PassesQtsModelTesterAndHasOnlyItsFourHeaders)
                                               QAbstractItemModelTester::FailureReportingMode::Warning);
         Compute("12", "5");
         Click("Button2");
+        Grid()->seriesAction(Series::E96)->trigger();  // a table of another length
     }
     qInstallMessageHandler(previous);
     collected = nullptr;
@@ -825,6 +826,8 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
         QApplication::sendEvent(viewport, &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         EXPECT_TRUE(menu && QTest::qWaitForWindowExposed(menu));
+        if (menu)  // a mouse's menu opens at the pointer, not under the current cell
+            EXPECT_EQ(menu->pos(), viewport->mapToGlobal(at));
         return menu;
     };
     const auto entries = [](QMenu* menu) {
