@@ -16,15 +16,6 @@ RowTexts RowTextsOf(const ResultSheet& sheet, int row)
     return texts;
 }
 
-SheetTexts TextsOf(const ResultSheet& sheet)
-{
-    SheetTexts texts;
-    texts.reserve(static_cast<std::size_t>(sheet.RowCount()));
-    for (int row = 0; row < sheet.RowCount(); ++row)
-        texts.push_back(RowTextsOf(sheet, row));
-    return texts;
-}
-
 QString MessageBoxText(std::string_view utf8)
 {
     return FromUtf8(utf8).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include <QString>
 
@@ -15,12 +14,10 @@ namespace vantimo {
 // A text of the calculation, which writes UTF-8, as Qt holds it.
 QString FromUtf8(std::string_view utf8);
 
-// Every cell of the result sheet, row by row (its N + 1 rows), as the grid
-// shows it and the command line writes it.
+// The cells of one row of the result sheet (0 the header, 1 … N the pairs),
+// as the grid shows them.
 using RowTexts = std::array<QString, ResultSheet::kColumns>;
-using SheetTexts = std::vector<RowTexts>;
 RowTexts RowTextsOf(const ResultSheet& sheet, int row);
-SheetTexts TextsOf(const ResultSheet& sheet);
 
 // The messages break their lines with a line feed and a carriage return,
 // which Qt would draw as two breaks; the spaces after the break stay.

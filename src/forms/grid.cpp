@@ -1,6 +1,7 @@
 #include "forms/grid.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QAbstractTableModel>
 #include <QAccessible>
@@ -113,7 +114,7 @@ private:
 
     const ResultSheet& sheet_;
     const StringGrid& grid_;
-    mutable SheetTexts texts_;
+    mutable std::vector<RowTexts> texts_;
     mutable std::vector<bool> made_;
 };
 
@@ -282,10 +283,8 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
 
 void StringGrid::Refresh()
 {
-    if (model_->Refresh()) {
+    if (model_->Refresh())  // a table of another length: the reset has put the view at the top
         SelectRow(1);
-        scrollToTop();
-    }
     UpdateActions();
 }
 

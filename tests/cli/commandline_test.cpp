@@ -303,8 +303,9 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
     Calculation refill = calc;
     refill.state.RatioShift = json[u"shownShift"].toInt();
     refill.FillTable();
-    EXPECT_TRUE(TextsOf(refill.sheet()) == TextsOf(calc.sheet()))
-        << "shownShift " << json[u"shownShift"].toInt();
+    for (int row = 0; row < calc.sheet().RowCount(); ++row)
+        EXPECT_TRUE(RowTextsOf(refill.sheet(), row) == RowTextsOf(calc.sheet(), row))
+            << "shownShift " << json[u"shownShift"].toInt() << ", row " << row;
     EXPECT_EQ(json[u"steps"].toInt(), c.steps);
 
     const QJsonArray header = json[u"header"].toArray();

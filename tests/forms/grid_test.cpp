@@ -826,8 +826,9 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
         QApplication::sendEvent(viewport, &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         EXPECT_TRUE(menu && QTest::qWaitForWindowExposed(menu));
-        if (menu)  // a mouse's menu opens at the pointer, not under the current cell
+        if (menu) {  // a mouse's menu opens at the pointer, not under the current cell
             EXPECT_EQ(menu->pos(), viewport->mapToGlobal(at));
+        }
         return menu;
     };
     const auto entries = [](QMenu* menu) {

@@ -459,6 +459,9 @@ TEST_P(SeriesChoiceTest, NamesTheSeriesShowsItsRowsAndComputesTheFieldsAgain)
         Type("eUout", QString::fromUtf8(c.uoutAfter));
     }
     const BoxView* seen = c.box ? &ExpectBoxClosedBy(Qt::Key_Return) : nullptr;
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_End, Qt::ControlModifier);  // the last row current, the view at the end
+    QTest::keyClick(Grid(), Qt::Key_Home);  // in its first column
     Choose(c.opening, c.series);
 
     const int rows = Describe(c.series).size;
