@@ -6,7 +6,7 @@
 //   searches and presses, as the whole process reads them from a file and
 //   writes JSON Lines, text and CSV, against the same requests computed in
 //   this process: the request, its presses and the sheet's 100 texts made
-//   (target: at most 3 times per request).
+//   (target: at most 3 times per request), the two alternating.
 //
 //   commandline_bench VANTIMO CORE_PRINT [runs]
 #include <fcntl.h>
@@ -142,22 +142,25 @@ int main(int argc, char* argv[])
     std::printf("  minimal QCoreApplication print %8.3f ms\n", y);
     std::printf("  ratio                          %8.3f   (target <= 1.2)\n\n", p / y);
 
-    std::printf("Batch of %d requests, medians of 5 runs, microseconds per request:\n", kRequests);
+    // The batch and the computation alternate, a ratio from each pair: the
+    // machine's speed drifts between runs more than the ratio does.
+    constexpr int kPairs = 7;
+    std::printf("Batch of %d requests, medians of %d alternating runs, microseconds per request:\n",
+                kRequests, kPairs);
     std::printf("  %-8s %-6s %10s %10s %10s %8s\n", "requests", "format", "batch", "in-process", "req/s",
                 "ratio");
     for (const auto& [name, lines] : {std::pair{"example", kExample}, std::pair{"mix", kMix}}) {
         const std::string file = BatchFile(lines, work + "-" + name);
-        std::vector<double> computed;
-        for (int run = 0; run < 5; ++run)
-            computed.push_back(InProcess(lines));
-        const double inProcess = Median(computed) * 1000 / kRequests;
         for (const char* format : {"json", "text", "csv"}) {
-            std::vector<double> batch;
-            for (int run = 0; run < 5; ++run)
-                batch.push_back(TimeRun({vantimo, "--format", format, "--davka", file}));
-            const double perRequest = Median(batch) * 1000 / kRequests;
-            std::printf("  %-8s %-6s %10.2f %10.2f %10.0f %8.2f\n", name, format, perRequest, inProcess,
-                        1e6 / perRequest, perRequest / inProcess);
+            std::vector<double> batch, computed, ratios;
+            for (int run = 0; run < kPairs; ++run) {
+                computed.push_back(InProcess(lines) * 1000 / kRequests);
+                batch.push_back(TimeRun({vantimo, "--format", format, "--davka", file}) * 1000 / kRequests);
+                ratios.push_back(batch.back() / computed.back());
+            }
+            const double perRequest = Median(batch);
+            std::printf("  %-8s %-6s %10.2f %10.2f %10.0f %8.2f\n", name, format, perRequest,
+                        Median(computed), 1e6 / perRequest, Median(ratios));
         }
         std::remove(file.c_str());
     }

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/calculation.h"
+#include "cli/jsonnumber.h"
 
 namespace vantimo {
 namespace {
@@ -19,6 +21,13 @@ namespace {
 // tables: every format is built as bytes in a std::string, which appends
 // small pieces cheaply, with no text object per cell.
 using Row = std::array<std::string_view, ResultSheet::kColumns>;
+
+// A header cell without the spaces that place it in the grid.
+std::string_view HeaderText(std::string_view header)
+{
+    header.remove_prefix(std::min(header.find_first_not_of(' '), header.size()));
+    return header;
+}
 
 // The sheet's rows, N + 1 for a series of N; the header texts lose their
 // leading spaces. The views point into `texts`.
@@ -29,7 +38,7 @@ std::vector<Row> Cells(const std::vector<ResultSheet::RowTexts>& texts)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
             rows[row][column] = texts[row][column].view();
     for (std::string_view& header : rows[0])
-        header.remove_prefix(std::min(header.find_first_not_of(' '), header.size()));
+        header = HeaderText(header);
     return rows;
 }
 
@@ -99,54 +108,98 @@ void AppendCsvRow(std::string& out, const Row& row)
     }
 }
 
-bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+// JSON is written at a cursor into room made for it beforehand: a batch
+// writes some hundred strings and numbers for every request, and appending
+// them to a string piece by piece cost more than the computation.
+
+// A literal's bytes, without its terminating zero.
+template<std::size_t N>
+char* Put(char* at, const char (&literal)[N])
+{
+    std::memcpy(at, literal, N - 1);
+    return at + N - 1;
+}
+
+// The room a JSON string takes at most: its quotes, and six bytes ("\u001f")
+// for each byte of the text.
+constexpr std::size_t JsonStringRoom(std::size_t bytes) { return 2 + 6 * bytes; }
+
+char* PutJsonString(char* at, std::string_view utf8)
+{
+    *at++ = '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && c != '"' && c != '\\') {
+            *at++ = c;
+        } else if (byte >= 0x20) {
+            *at++ = '\\';
+            *at++ = c;
+        } else {
+            at = Put(at, "\\u00");
+            *at++ = "0123456789abcdef"[byte >> 4];
+            *at++ = "0123456789abcdef"[byte & 0xF];
+        }
+    }
+    *at++ = '"';
+    return at;
+}
 
 void AppendJsonString(std::string& out, std::string_view utf8)
 {
-    out += '"';
-    if (std::none_of(utf8.begin(), utf8.end(), NeedsEscape)) {  // as nearly every cell
-        Append(out, utf8);
-        out += '"';
-        return;
-    }
-    for (const char c : utf8) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+    const std::size_t used = out.size();
+    out.resize(used + JsonStringRoom(utf8.size()));
+    out.resize(static_cast<std::size_t>(PutJsonString(out.data() + used, utf8) - out.data()));
 }
 
 void AppendJsonString(std::string& out, const QString& text) { AppendJsonString(out, View(text.toUtf8())); }
 
+// Room for any number below.
+constexpr std::size_t kJsonNumberRoom = std::max<std::size_t>(kSingleTextCapacity, 32);
+
 // The shortest text that reads back as the same double; JSON has no
 // infinity, so a value without a finite text is null.
-void AppendJsonNumber(std::string& out, double value)
+char* PutJsonNumber(char* at, double value)
 {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char buffer[32];
-    Append(out, std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
+    if (!std::isfinite(value))
+        return Put(at, "null");
+    return std::to_chars(at, at + kJsonNumberRoom, value).ptr;
 }
 
-void AppendJsonCells(std::string& out, const Row& row)
+// A stored single as the double it widens to: the same text as above.
+char* PutJsonNumber(char* at, float value)
 {
-    out += '[';
+    if (!std::isfinite(value))
+        return Put(at, "null");
+    return WriteSingleAsDouble(at, value);
+}
+
+template<typename Number>
+void AppendJsonNumber(std::string& out, Number value)
+{
+    char buffer[kJsonNumberRoom];
+    Append(out, std::string_view(buffer, static_cast<std::size_t>(PutJsonNumber(buffer, value) - buffer)));
+}
+
+constexpr std::size_t kJsonCellsRoom = 2 + ResultSheet::kColumns * (JsonStringRoom(CellText::kCapacity) + 2);
+
+template<typename Cells>
+char* PutJsonCells(char* at, const Cells& row)
+{
+    *at++ = '[';
     for (int column = 0; column < ResultSheet::kColumns; ++column) {
         if (column > 0)
-            out += ", ";
-        AppendJsonString(out, row[column]);
+            at = Put(at, ", ");
+        at = PutJsonString(at, row[column]);
     }
-    out += ']';
+    *at++ = ']';
+    return at;
+}
+
+template<typename Cells>
+void AppendJsonCells(std::string& out, const Cells& row)
+{
+    char bytes[kJsonCellsRoom];
+    Append(out, std::string_view(bytes, static_cast<std::size_t>(PutJsonCells(bytes, row) - bytes)));
 }
 
 // The power of ten that a decade factor stands for: the factor itself is the
@@ -154,16 +207,12 @@ void AppendJsonCells(std::string& out, const Row& row)
 int DecadePower(float decade) { return static_cast<int>(std::lround(std::log10(decade))); }
 
 // R1 in ohms as the series holds it, the entry times the decade's power of
-// ten, as the double nearest that decimal; 0 where the decade has run out to
-// zero, as the engine computes it then.
-double NominalR1(const PairRow& pair)
+// ten: the double nearest that decimal.
+double NominalR1(const PairRow& pair, int power)
 {
-    if (!(pair.decade > 0) || !std::isfinite(pair.decade))
-        return pair.decade == 0 ? 0.0 : NAN;
     // Powers of ten up to 1e22 are exact doubles, and so is each product on
     // the way to them; a product or quotient of exact operands is rounded
     // once: the nearest double, as the decimal text would read.
-    const int power = DecadePower(pair.decade);
     if (std::abs(power) <= 22) {
         double scale = 1;
         for (int step = 0; step < std::abs(power); ++step)
@@ -175,6 +224,16 @@ double NominalR1(const PairRow& pair)
     char text[32];
     std::snprintf(text, sizeof text, "%de%d", pair.r1Entry, power);
     return std::strtod(text, nullptr);
+}
+
+// R1 as the decimal of the series' value, with the double's shortest text;
+// 0 where the decade has run out to zero, as the engine computes it then.
+char* PutJsonR1(char* at, const PairRow& pair)
+{
+    if (!(pair.decade > 0) || !std::isfinite(pair.decade))
+        return PutJsonNumber(at, pair.decade == 0 ? 0.0 : NAN);
+    const int power = DecadePower(pair.decade);
+    return WriteSeriesValue(at, pair.r1Entry, power, NominalR1(pair, power));
 }
 
 // The shift of the table on the sheet. A press fills at RatioShift; the
@@ -193,6 +252,26 @@ int ShownShift(const Calculation& calc, const Request& request)
     if (state.MinError > 0)
         return state.RatioShift + direction;
     return state.RatioShift;
+}
+
+constexpr std::size_t kJsonPairRoom = 64 + kJsonCellsRoom + 3 * kJsonNumberRoom + 8;
+
+// A pair row's object, its texts and the engine's numbers.
+void AppendJsonPair(std::string& out, const ResultSheet::RowTexts& cells, const PairRow& pair)
+{
+    char bytes[kJsonPairRoom];
+    char* at = Put(bytes, "{\"cells\": ");
+    at = PutJsonCells(at, cells);
+    at = Put(at, ", \"r1\": ");
+    at = PutJsonR1(at, pair);
+    at = Put(at, ", \"r2\": ");
+    at = std::to_chars(at, at + 8, pair.r2).ptr;
+    at = Put(at, ", \"uout\": ");
+    at = PutJsonNumber(at, pair.uout);
+    at = Put(at, ", \"error\": ");
+    at = PutJsonNumber(at, pair.error);
+    *at++ = '}';
+    Append(out, std::string_view(bytes, static_cast<std::size_t>(at - bytes)));
 }
 
 void AppendJsonVoltage(std::string& out, const QString& typed, float stored,
@@ -224,8 +303,6 @@ void AppendTableJson(std::string& out, const Calculation& calc, const Request& r
                      const JsonLayout& layout)
 {
     const ResultSheet& sheet = calc.sheet();
-    const auto texts = SheetTexts(sheet);
-    const std::vector<Row> rows = Cells(texts);
     const DecimalSeparator separator = sheet.Pair(1)->separator;
     const auto field = [&](const char* name) {
         out += '"';
@@ -257,24 +334,16 @@ void AppendTableJson(std::string& out, const Calculation& calc, const Request& r
     AppendJsonString(out, separator.view());
     out += layout.fieldBreak;
     field("header");
-    AppendJsonCells(out, rows[0]);
+    const ResultSheet::RowTexts header = sheet.Row(0);
+    std::array<std::string_view, ResultSheet::kColumns> headerTexts;
+    std::transform(header.begin(), header.end(), headerTexts.begin(), HeaderText);
+    AppendJsonCells(out, headerTexts);
     out += layout.fieldBreak;
     out += layout.rowsOpen;
     for (int row = 1; row < sheet.RowCount(); ++row) {
-        const PairRow& pair = *sheet.Pair(row);
         if (row > 1)
             out += layout.rowBreak;
-        out += "{\"cells\": ";
-        AppendJsonCells(out, rows[row]);
-        out += ", \"r1\": ";
-        AppendJsonNumber(out, NominalR1(pair));
-        out += ", \"r2\": ";
-        out += std::to_string(pair.r2);
-        out += ", \"uout\": ";
-        AppendJsonNumber(out, pair.uout);
-        out += ", \"error\": ";
-        AppendJsonNumber(out, pair.error);
-        out += '}';
+        AppendJsonPair(out, sheet.Row(row), *sheet.Pair(row));
     }
     out += layout.close;
 }
