@@ -143,12 +143,14 @@ int main(int argc, char* argv[])
     std::printf("  ratio                          %8.3f   (target <= 1.2)\n\n", p / y);
 
     // The batch and the computation alternate, a ratio from each pair: the
-    // machine's speed drifts between runs more than the ratio does.
-    constexpr int kPairs = 7;
+    // machine's speed drifts between runs more than the ratio does. Beside
+    // the median ratio, the ratio of the fastest runs: a disturbance only
+    // ever adds time.
+    constexpr int kPairs = 11;
     std::printf("Batch of %d requests, medians of %d alternating runs, microseconds per request:\n",
                 kRequests, kPairs);
-    std::printf("  %-8s %-6s %10s %10s %10s %8s\n", "requests", "format", "batch", "in-process", "req/s",
-                "ratio");
+    std::printf("  %-8s %-6s %10s %10s %10s %8s %8s\n", "requests", "format", "batch", "in-process", "req/s",
+                "ratio", "fastest");
     for (const auto& [name, lines] : {std::pair{"example", kExample}, std::pair{"mix", kMix}}) {
         const std::string file = BatchFile(lines, work + "-" + name);
         for (const char* format : {"json", "text", "csv"}) {
@@ -159,8 +161,10 @@ int main(int argc, char* argv[])
                 ratios.push_back(batch.back() / computed.back());
             }
             const double perRequest = Median(batch);
-            std::printf("  %-8s %-6s %10.2f %10.2f %10.0f %8.2f\n", name, format, perRequest,
-                        Median(computed), 1e6 / perRequest, Median(ratios));
+            std::printf("  %-8s %-6s %10.2f %10.2f %10.0f %8.2f %8.2f\n", name, format, perRequest,
+                        Median(computed), 1e6 / perRequest, Median(ratios),
+                        *std::min_element(batch.begin(), batch.end())
+                            / *std::min_element(computed.begin(), computed.end()));
         }
         std::remove(file.c_str());
     }

@@ -17,7 +17,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 
 #include "calc/calculation.h"
 #include "calc/series.h"
@@ -315,14 +314,27 @@ std::optional<QString> SeparatorRefusal(const QString& text)
     return std::nullopt;
 }
 
-// The presses of --krok or of a batch line.
-std::optional<int> StepCount(const QString& text)
+// The presses of --krok or of a batch line: up to six digits 0-9 after an
+// optional sign. A final line break is taken, as a shell's "$(...)" would
+// have dropped it.
+std::optional<int> StepCount(QStringView text)
 {
-    static const QRegularExpression kInteger(QStringLiteral("^[+-]?[0-9]{1,6}$"));
-    const int count = kInteger.match(text).hasMatch() ? text.toInt() : kMaxSteps + 1;
-    if (count < -kMaxSteps || count > kMaxSteps)
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+    if (text.isEmpty() || text.size() > 6)
         return std::nullopt;
-    return count;
+    int count = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        count = 10 * count + (c.unicode() - u'0');
+    }
+    if (count > kMaxSteps)
+        return std::nullopt;
+    return negative ? -count : count;
 }
 
 QString StepsRefusal(const QString& what)
@@ -365,10 +377,20 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
     // A script that writes a line into a pipe may wait for its answer before
     // it writes the next one: each result goes out at once, unless the
     // requests come from a file, which never waits.
+    // From a file, the results go out in blocks: a write each would cost
+    // as much as a small request's formatting.
     struct stat status {};
     const bool answerEachLine = fstat(fileno(input), &status) != 0 || !S_ISREG(status.st_mode);
-    if (const auto failed = WriteOut(FormatBatchHead(format), answerEachLine))
-        return *failed;
+    constexpr std::size_t kBlock = 1 << 16;
+    std::string pending = FormatBatchHead(format);  // results not yet written
+    const auto send = [&](bool flush) {
+        const std::optional<int> failed = WriteOut(pending, flush);
+        pending.clear();
+        return failed;
+    };
+    if (answerEachLine)
+        if (const auto failed = send(true))
+            return *failed;
     bool everyTable = true;
     char* buffer = nullptr;
     std::size_t capacity = 0;
@@ -400,14 +422,17 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
             },
             BatchRequest(result.fields));
         everyTable = everyTable && result.table;
-        if (const auto failed = WriteOut(FormatBatchResult(result, format), answerEachLine)) {
-            std::free(buffer);
-            return *failed;
+        AppendBatchResult(pending, result, format);
+        if (answerEachLine || pending.size() >= kBlock) {
+            if (const auto failed = send(answerEachLine)) {
+                std::free(buffer);
+                return *failed;
+            }
         }
     }
     const int readError = std::ferror(input) ? errno : 0;
     std::free(buffer);
-    if (const auto failed = WriteOut({}))
+    if (const auto failed = send(true))
         return *failed;
     if (readError)
         return Report(QStringLiteral("Vantimo: vstup dávky %1 sa nedá čítať: %2.")

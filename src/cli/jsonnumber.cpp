@@ -204,31 +204,59 @@ constexpr char kDigitPairs[] =
 // Two digits of a value below 100 at `out`.
 void WriteTwoDigits(char* out, unsigned value) { std::memcpy(out, kDigitPairs + 2 * value, 2); }
 
-// Eight digits of a value below 10^8 at `out`, leading zeros kept: two
-// independent halves, not a chain of divisions.
+// Eight digits of a value below 10^8 at `out`, leading zeros kept. The
+// value is split in lanes of one 64-bit word, 4 + 4 digits, then 2 + 2,
+// then 1 + 1, by multiplications that divide each lane at once (x * 10486
+// >> 20 is x / 100 below 10^4, x * 103 >> 10 is x / 10 below 100; the masks
+// drop what a shift brings down from the lane above).
 void WriteEightDigits(char* out, std::uint32_t value)
 {
-    const std::uint32_t high = value / 10000, low = value % 10000;
-    WriteTwoDigits(out, high / 100);
-    WriteTwoDigits(out + 2, high % 100);
-    WriteTwoDigits(out + 4, low / 100);
-    WriteTwoDigits(out + 6, low % 100);
+    const std::uint64_t fours = value / 10000 | std::uint64_t{value % 10000} << 32;
+    const std::uint64_t hundreds = (fours * 10486 >> 20) & 0x0000007F0000007F;
+    const std::uint64_t twos = hundreds | (fours - hundreds * 100) << 16;
+    const std::uint64_t tens = (twos * 103 >> 10) & 0x000F000F000F000F;
+    const std::uint64_t ones = tens | (twos - tens * 10) << 8;
+    const std::uint64_t ascii = ones + 0x3030303030303030;  // the first digit in the lowest byte
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &ascii, 8);
+    } else {
+        for (int digit = 0; digit < 8; ++digit)
+            out[digit] = static_cast<char>(ascii >> 8 * digit);
+    }
 }
 
-// The `count` last digits of `value` at `out`, leading zeros kept.
-void WriteDigits(char* out, std::uint64_t value, int count)
+// Up to eight digits, `count` of them, of a value below 10^count at `out`.
+void WriteFewDigits(char* out, std::uint32_t value, int count)
 {
-    for (; count >= 8; count -= 8) {
-        WriteEightDigits(out + count - 8, static_cast<std::uint32_t>(value % 100000000));
-        value /= 100000000;
+    if (count == 8) {
+        WriteEightDigits(out, value);
+        return;
     }
-    auto rest = static_cast<unsigned>(value);
     for (; count >= 2; count -= 2) {
-        WriteTwoDigits(out + count - 2, rest % 100);
-        rest /= 100;
+        WriteTwoDigits(out + count - 2, value % 100);
+        value /= 100;
     }
     if (count == 1)
-        *out = static_cast<char>('0' + rest % 10);
+        *out = static_cast<char>('0' + value);
+}
+
+// The `count` digits of a value below 10^count at `out`, up to 24 of them:
+// the last eight and eight before them whole, the rest in front.
+void WriteDigits(char* out, std::uint64_t value, int count)
+{
+    if (count <= 8) {
+        WriteFewDigits(out, static_cast<std::uint32_t>(value), count);
+        return;
+    }
+    const std::uint64_t high = value / 100000000;
+    WriteEightDigits(out + count - 8, static_cast<std::uint32_t>(value - high * 100000000));
+    if (count <= 16) {
+        WriteFewDigits(out, static_cast<std::uint32_t>(high), count - 8);
+        return;
+    }
+    const std::uint64_t top = high / 100000000;
+    WriteEightDigits(out + count - 16, static_cast<std::uint32_t>(high - top * 100000000));
+    WriteFewDigits(out, static_cast<std::uint32_t>(top), count - 16);
 }
 
 constexpr std::array<std::uint64_t, 20> kPowersOfTenBelow = [] {
@@ -313,7 +341,8 @@ char* WriteShortest(char* out, Decimal decimal, double value)
         return out + length;
     }
     WriteDigits(out + 1, decimal.digits, length);
-    for (int digit = 0; digit < wholeDigits; ++digit)
+    out[0] = out[1];
+    for (int digit = 1; digit < wholeDigits; ++digit)  // mostly none: a value below 10
         out[digit] = out[digit + 1];
     out[wholeDigits] = '.';
     return out + length + 1;

@@ -124,12 +124,21 @@ char* Put(char* at, const char (&literal)[N])
 // for each byte of the text.
 constexpr std::size_t JsonStringRoom(std::size_t bytes) { return 2 + 6 * bytes; }
 
+// The bytes a JSON string escapes: the quote, the backslash and the control characters.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int byte = 0; byte < 0x20; ++byte)
+        escaped[byte] = true;
+    escaped['"'] = escaped['\\'] = true;
+    return escaped;
+}();
+
 char* PutJsonString(char* at, std::string_view utf8)
 {
     *at++ = '"';
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && c != '"' && c != '\\') {
+        if (!kEscaped[byte]) {
             *at++ = c;
         } else if (byte >= 0x20) {
             *at++ = '\\';
@@ -289,10 +298,10 @@ void AppendJsonVoltage(std::string& out, const QString& typed, float stored,
 // Where the two JSON forms differ: a whole table printed a field and a row
 // to a line, or a batch's object on one line.
 struct JsonLayout {
-    const char* fieldBreak;
-    const char* rowsOpen;
-    const char* rowBreak;
-    const char* close;
+    std::string_view fieldBreak;
+    std::string_view rowsOpen;
+    std::string_view rowBreak;
+    std::string_view close;
 };
 constexpr JsonLayout kPrinted{",\n  ", "\"rows\": [\n    ", ",\n    ", "\n  ]\n}\n"};
 constexpr JsonLayout kOneLine{", ", "\"rows\": [", ", ", "]}\n"};
@@ -350,7 +359,6 @@ void AppendTableJson(std::string& out, const Calculation& calc, const Request& r
 
 void AppendBatchJson(std::string& out, const BatchResult& result)
 {
-    out.reserve(4096);  // a table's line, grown once
     out += "{\"line\": ";
     out += std::to_string(result.line);
     out += ", \"request\": ";
@@ -439,15 +447,13 @@ std::string FormatBatchHead(Format format)
     return format == Format::Csv ? "line,circuit,uin,uout,steps,R1,R2,Uout,Chyba %,exitCode,messages\n" : "";
 }
 
-std::string FormatBatchResult(const BatchResult& result, Format format)
+void AppendBatchResult(std::string& out, const BatchResult& result, Format format)
 {
-    std::string out;
     switch (format) {
     case Format::Text: AppendBatchText(out, result); break;
     case Format::Csv: AppendBatchCsv(out, result); break;
     case Format::Json: AppendBatchJson(out, result); break;
     }
-    return out;
 }
 
 }  // namespace vantimo

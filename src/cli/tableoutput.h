@@ -42,7 +42,7 @@ struct BatchResult {
 // other formats.
 std::string FormatBatchHead(Format format);
 // A result under its request (text), its request's columns before the cells
-// (CSV), or one whole object on one line (JSON Lines).
-std::string FormatBatchResult(const BatchResult& result, Format format);
+// (CSV), or one whole object on one line (JSON Lines), after what `out` holds.
+void AppendBatchResult(std::string& out, const BatchResult& result, Format format);
 
 }  // namespace vantimo

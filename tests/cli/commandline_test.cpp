@@ -144,6 +144,7 @@ const TableCase kTableCases[] = {
     {"two_presses_down",         {"12", "5", "--krok", "2"},            kResistive, "12",   "5",   2},
     {"one_press_up",             {"12", "5", "-k", "-1"},               kResistive, "12",   "5",   -1},
     {"presses_written_joined",   {"--krok=-3", "-s", "1,25", "3,3"},    kFeedback,  "1,25", "3,3", -3},
+    {"presses_with_line_break",  {"12", "5", "--krok", "+2\n"},         kResistive, "12",   "5",   2},
     {"negative_after_dashes",    {"--", "-5", "-5"},                    kResistive, "-5",   "-5",  0},
     {"negative_without_dashes",  {"-5", "-5", "-k", "-2"},              kResistive, "-5",   "-5",  -2},
     {"negative_decimal_comma",   {"-s", "-,5", "-,5"},                  kFeedback,  "-,5",  "-,5", 0},
