@@ -322,6 +322,11 @@ char* WriteShortest(char* out, Decimal decimal, double value)
         WriteTwoDigits(out, static_cast<unsigned>(absExponent % 100));
         return out + 2;
     }
+    if (decimal.exponent > 0 && value < 0x1p53) {  // a whole number that the shortest digits hold exactly
+        WriteDigits(out, decimal.digits, length);
+        std::memset(out + length, '0', static_cast<std::size_t>(decimal.exponent));
+        return out + wholeDigits;
+    }
     if (decimal.exponent > 0) {  // a whole number past its shortest digits: all of its own
         char whole[40];
         const char* first = WriteWholeBefore(whole + sizeof whole, static_cast<U128>(value));
