@@ -6,13 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <alloca.h>
-
 #include <cstddef>
 #include <string>
 #include <utility>
 
 #include "calc/series.h"
+#include "stack_offsets.h"
 
 namespace vantimo::bench {
 
@@ -39,30 +38,16 @@ inline constexpr RequestCase kRequests[] = {
 };
 // clang-format on
 
-// Where a benchmark's frame and locals fall moves its time by up to half,
-// and the path and environment the binary starts with move the stack. Every
-// case runs at these offsets (steps that change the address both within a
-// cache line and within a page), and only the median over all of them counts.
-inline constexpr std::size_t kStackOffsets[] = {0, 528, 1056, 1584, 2112, 2640, 3168, 3696};
 inline constexpr const char* kOffsetTag = "/stack:";
 
-template<class Body>
-[[gnu::noinline]] void RunBelow(const Body& body, benchmark::State& state)
-{
-    body(state);
-}
-
-// Registers name/stack:N for each offset N; body(state) runs the timed loop.
+// Registers name/stack:N for each of the stack offsets N; body(state) runs the timed loop.
 template<class Body>
 void RegisterAtStackOffsets(const std::string& name, Body body)
 {
     for (const std::size_t offset : kStackOffsets) {
         benchmark::RegisterBenchmark((name + kOffsetTag + std::to_string(offset)).c_str(),
                                      [offset, body](benchmark::State& state) {
-                                         // The body's frame lies below the pad.
-                                         void* pad = alloca(offset + 1);
-                                         benchmark::DoNotOptimize(pad);
-                                         RunBelow(body, state);
+                                         AtStackOffset(offset, [&] { body(state); });
                                      });
     }
 }

@@ -17,10 +17,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "calc/calculation.h"
+#include "stack_offsets.h"
 
 namespace {
 
@@ -146,7 +148,8 @@ int main(int argc, char* argv[])
     // machine's speed drifts between runs more than the ratio does. Beside
     // the median ratio, the ratio of the fastest runs: a disturbance only
     // ever adds time.
-    constexpr int kPairs = 11;
+    // The computation runs at each of the stack offsets in turn, twice.
+    constexpr int kPairs = 2 * std::size(vantimo::bench::kStackOffsets);
     std::printf("Batch of %d requests, medians of %d alternating runs, microseconds per request:\n",
                 kRequests, kPairs);
     std::printf("  %-8s %-6s %10s %10s %10s %8s %8s\n", "requests", "format", "batch", "in-process", "req/s",
@@ -156,7 +159,10 @@ int main(int argc, char* argv[])
         for (const char* format : {"json", "text", "csv"}) {
             std::vector<double> batch, computed, ratios;
             for (int run = 0; run < kPairs; ++run) {
-                computed.push_back(InProcess(lines) * 1000 / kRequests);
+                const std::size_t offset =
+                    vantimo::bench::kStackOffsets[run % std::size(vantimo::bench::kStackOffsets)];
+                computed.push_back(vantimo::bench::AtStackOffset(offset, [&] { return InProcess(lines); })
+                                   * 1000 / kRequests);
                 batch.push_back(TimeRun({vantimo, "--format", format, "--davka", file}) * 1000 / kRequests);
                 ratios.push_back(batch.back() / computed.back());
             }
