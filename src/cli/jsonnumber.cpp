@@ -148,8 +148,52 @@ constexpr std::array<U128, kMaxE - kMinE + 1> kPowersOfTen = [] {
         table[e - kMinE] = ScaledPowerOfTen(e);
     return table;
 }();
-static_assert(kPowersOfTen[0 - kMinE] == (U128{1} << 127) + 1);
-static_assert((kPowersOfTen.front() >> 127) == 1 && (kPowersOfTen.back() >> 127) == 1);
+// Each entry is exactly floor(10^e * 2^(127 - beta)) + 1, proved from the
+// definition: (g - 1) * 2^(beta - 127) <= 10^e < g * 2^(beta - 127), with both
+// sides made whole numbers.
+constexpr Wide Plus(const Wide& a, const Wide& b)
+{
+    Wide sum;
+    U128 carry = 0;
+    for (int w = 0; w < 4; ++w) {
+        const U128 part = U128{a.word[w]} + b.word[w] + carry;
+        sum.word[w] = static_cast<std::uint64_t>(part);
+        carry = part >> 64;
+    }
+    return sum;
+}
+
+constexpr Wide Times(const Wide& x, U128 factor)
+{
+    const Wide low = Times(x, static_cast<std::uint64_t>(factor));
+    const Wide high = Times(x, static_cast<std::uint64_t>(factor >> 64));
+    return Plus(low, ShiftedLeft(high, 64));
+}
+
+constexpr bool Less(const Wide& a, const Wide& b) { return !AtMost(b, a); }
+
+constexpr bool PowersOfTenHold()
+{
+    for (int e = kMinE; e <= kMaxE; ++e) {
+        // g - 1 <= 10^e * 2^(127 - beta) < g, as (g - 1) * scale <= whole < g * scale.
+        const U128 g = kPowersOfTen[e - kMinE];
+        const int beta = ExactFloorLog2Pow10(e);
+        const Wide power = PowerOfTen(e < 0 ? -e : e);
+        Wide whole = power, scale = Small(1);
+        if (e < 0) {
+            whole = ShiftedLeft(Small(1), 127 - beta);
+            scale = power;
+        } else if (beta <= 127) {
+            whole = ShiftedLeft(power, 127 - beta);
+        } else {
+            scale = ShiftedLeft(Small(1), beta - 127);
+        }
+        if (!AtMost(Times(scale, g - 1), whole) || !Less(whole, Times(scale, g)))
+            return false;
+    }
+    return true;
+}
+static_assert(PowersOfTenHold());
 
 // The top 64 bits of g * cp / 2^128, made odd when bits below them are set:
 // rounding to odd keeps whether the exact product was a whole number.
