@@ -224,14 +224,14 @@ Decimal ShortestDecimal(std::uint64_t c, int q)
     const std::uint64_t lower = RoundToOdd(g, (cb - 2 + (lowerCloser ? 1 : 0)) << h);
     const std::uint64_t vb = RoundToOdd(g, cb << h);
     const std::uint64_t upper = RoundToOdd(g, (cb + 2) << h);
-    // Four times the value scaled by 10^-k: s its whole part.
+    // Four times the value scaled by 10^-k: s its whole part, of 16 or 17
+    // digits (c * 2^q * 10^-k lies from 2^52 to 10 * 2^53). A multiple of
+    // ten alone in the interval is the shorter decimal.
     const std::uint64_t s = vb >> 2;
-    if (s >= 10) {
-        const std::uint64_t sp = s / 10;
-        const bool downInside = lower <= 40 * sp, upInside = 40 * sp + 40 <= upper;
-        if (downInside != upInside)
-            return {sp + (upInside ? 1 : 0), k + 1};
-    }
+    const std::uint64_t sp = s / 10;
+    const bool tenDownInside = lower <= 40 * sp, tenUpInside = 40 * sp + 40 <= upper;
+    if (tenDownInside != tenUpInside)
+        return {sp + (tenUpInside ? 1 : 0), k + 1};
     const bool downInside = lower <= 4 * s, upInside = 4 * s + 4 <= upper;
     if (downInside != upInside)
         return {s + (upInside ? 1 : 0), k};
