@@ -344,8 +344,8 @@ char* WriteShortest(char* out, Decimal decimal, double value)
     }
     const int length = DigitCount(decimal.digits);
     const int scientificExponent = decimal.exponent + length - 1;
-    const int absExponent = scientificExponent < 0 ? -scientificExponent : scientificExponent;
-    const int scientificLength = length + (length > 1 ? 1 : 0) + 2 + (absExponent >= 100 ? 3 : 2);
+    // Singles and R1's values have exponents of two digits: from -45 to 40.
+    const int scientificLength = length + (length > 1 ? 1 : 0) + 4;
     const int wholeDigits = length + decimal.exponent;
     const int fixedLength = decimal.exponent >= 0 ? wholeDigits
                             : wholeDigits > 0     ? length + 1
@@ -361,9 +361,8 @@ char* WriteShortest(char* out, Decimal decimal, double value)
         }
         *out++ = 'e';
         *out++ = scientificExponent < 0 ? '-' : '+';
-        if (absExponent >= 100)
-            *out++ = static_cast<char>('0' + absExponent / 100);
-        WriteTwoDigits(out, static_cast<unsigned>(absExponent % 100));
+        WriteTwoDigits(out, static_cast<unsigned>(scientificExponent < 0 ? -scientificExponent
+                                                                         : scientificExponent));
         return out + 2;
     }
     if (decimal.exponent > 0 && value < 0x1p53) {  // a whole number that the shortest digits hold exactly
