@@ -334,9 +334,10 @@ char* WriteWholeBefore(char* end, U128 value)
 
 // As printf writes the value's shortest digits with %f or %e, whichever is
 // shorter, %f when as long; %f writes a whole number's exact digits, which
-// beyond 2^53 go on past the shortest ones. The digits go straight to their
-// place: the point, when one comes between them, is put in after.
-char* WriteShortest(char* out, Decimal decimal, double value)
+// beyond 2^53 go on past the shortest ones: `exactWhole` is the value there,
+// 0 below. The digits go straight to their place: the point, when one comes
+// between them, is put in after.
+char* WriteShortest(char* out, Decimal decimal, U128 exactWhole)
 {
     while (decimal.digits % 10 == 0) {
         decimal.digits /= 10;
@@ -365,14 +366,14 @@ char* WriteShortest(char* out, Decimal decimal, double value)
                                                                          : scientificExponent));
         return out + 2;
     }
-    if (decimal.exponent > 0 && value < 0x1p53) {  // a whole number that the shortest digits hold exactly
+    if (decimal.exponent > 0 && exactWhole == 0) {  // a whole number that the shortest digits hold exactly
         WriteDigits(out, decimal.digits, length);
         std::memset(out + length, '0', static_cast<std::size_t>(decimal.exponent));
         return out + wholeDigits;
     }
     if (decimal.exponent > 0) {  // a whole number past its shortest digits: all of its own
         char whole[40];
-        const char* first = WriteWholeBefore(whole + sizeof whole, static_cast<U128>(value));
+        const char* first = WriteWholeBefore(whole + sizeof whole, exactWhole);
         std::memcpy(out, first, static_cast<std::size_t>(whole + sizeof whole - first));
         return out + (whole + sizeof whole - first);
     }
@@ -398,9 +399,10 @@ char* WriteShortest(char* out, Decimal decimal, double value)
 
 }  // namespace
 
-char* WriteSeriesValue(char* out, unsigned entry, int power, double nominal)
+char* WriteSeriesValue(char* out, unsigned entry, int power)
 {
-    return WriteShortest(out, {entry, power}, nominal);
+    // Written in %f, a whole value is below 10^8: its digits are its own.
+    return WriteShortest(out, {entry, power}, 0);
 }
 
 char* WriteSingleAsDouble(char* out, float value)
@@ -416,7 +418,8 @@ char* WriteSingleAsDouble(char* out, float value)
         return out;
     }
     const Decimal decimal = ShortestDecimal(fraction | std::uint64_t{1} << 52, biased - 1075);
-    return WriteShortest(out, decimal, widened < 0 ? -widened : widened);
+    const double magnitude = widened < 0 ? -widened : widened;
+    return WriteShortest(out, decimal, magnitude >= 0x1p53 ? static_cast<U128>(magnitude) : 0);
 }
 
 }  // namespace vantimo

@@ -15,9 +15,10 @@ constexpr std::size_t kSingleTextCapacity = 32;
 // Writes the text at `out` and returns its end; `value` must be finite.
 char* WriteSingleAsDouble(char* out, float value);
 
-// The same for a value of a series, entry * 10^power, given as `nominal`,
-// the double nearest it: a decimal of three digits is the shortest that
-// reads back as that double, and the nearest to it. `entry` from 1 to 999.
-char* WriteSeriesValue(char* out, unsigned entry, int power, double nominal);
+// The same for the double nearest a value of a series, entry * 10^power:
+// a decimal of three digits is the shortest that reads back as that double,
+// and the nearest to it, so the text is written from the decimal itself.
+// `entry` from 1 to 999, `power` from -48 to 40.
+char* WriteSeriesValue(char* out, unsigned entry, int power);
 
 }  // namespace vantimo

@@ -4,8 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -216,33 +214,13 @@ void AppendJsonCells(std::string& out, const Cells& row)
 int DecadePower(float decade) { return static_cast<int>(std::lround(std::log10(decade))); }
 
 // R1 in ohms as the series holds it, the entry times the decade's power of
-// ten: the double nearest that decimal.
-double NominalR1(const PairRow& pair, int power)
-{
-    // Powers of ten up to 1e22 are exact doubles, and so is each product on
-    // the way to them; a product or quotient of exact operands is rounded
-    // once: the nearest double, as the decimal text would read.
-    if (std::abs(power) <= 22) {
-        double scale = 1;
-        for (int step = 0; step < std::abs(power); ++step)
-            scale *= 10;
-        return power >= 0 ? pair.r1Entry * scale : pair.r1Entry / scale;
-    }
-    // The decimal read back, correctly rounded (no decimal point: the C
-    // locale's sign cannot matter).
-    char text[32];
-    std::snprintf(text, sizeof text, "%de%d", pair.r1Entry, power);
-    return std::strtod(text, nullptr);
-}
-
-// R1 as the decimal of the series' value, with the double's shortest text;
-// 0 where the decade has run out to zero, as the engine computes it then.
+// ten, as the shortest text of the double nearest that decimal; 0 where the
+// decade has run out to zero, as the engine computes it then.
 char* PutJsonR1(char* at, const PairRow& pair)
 {
     if (!(pair.decade > 0) || !std::isfinite(pair.decade))
         return PutJsonNumber(at, pair.decade == 0 ? 0.0 : NAN);
-    const int power = DecadePower(pair.decade);
-    return WriteSeriesValue(at, pair.r1Entry, power, NominalR1(pair, power));
+    return WriteSeriesValue(at, pair.r1Entry, DecadePower(pair.decade));
 }
 
 // The shift of the table on the sheet. A press fills at RatioShift; the

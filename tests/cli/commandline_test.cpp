@@ -3,6 +3,7 @@
 // exit codes that "Vantimo --help" lists, and it never needs a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -145,6 +146,7 @@ const TableCase kTableCases[] = {
     {"one_press_up",             {"12", "5", "-k", "-1"},               kResistive, "12",   "5",   -1},
     {"presses_written_joined",   {"--krok=-3", "-s", "1,25", "3,3"},    kFeedback,  "1,25", "3,3", -3},
     {"presses_with_line_break",  {"12", "5", "--krok", "+2\n"},         kResistive, "12",   "5",   2},
+    {"presses_six_digits",       {"12", "5", "--krok", "000009"},       kResistive, "12",   "5",   9},
     {"negative_after_dashes",    {"--", "-5", "-5"},                    kResistive, "-5",   "-5",  0},
     {"negative_without_dashes",  {"-5", "-5", "-k", "-2"},              kResistive, "-5",   "-5",  -2},
     {"negative_decimal_comma",   {"-s", "-,5", "-,5"},                  kFeedback,  "-,5",  "-,5", 0},
@@ -424,10 +426,14 @@ const BatchCase kBatchCases[] = {
     {"relation_refused",        "o 3 5",                      {"3", "5"},                            5, ""},
     {"search_fault",            "o 12 0",                     {"12", "0"},                           8, ""},
     {"presses_that_fault",      "o 12 5 10000",               {"12", "5", "-k", "10000"},            10, ""},
+    // The search faults in a later pass; the presses go on, one that faults too.
+    {"one_press_after_a_fault", "s 0 5 -1",                   {"-s", "-k", "-1", "0", "5"},          0, ""},
+    {"two_faults_said",         "s 0 5 1",                    {"-s", "-k", "1", "0", "5"},           10, ""},
     {"quote_in_a_voltage",      "o 1\"2 5",                   {"1\"2", "5"},                         3, ""},
     {"quotes_in_a_voltage",     "o 1\"2\" 5",                 {"1\"2\"", "5"},                       3, ""},
     {"backslash_in_a_voltage",  "o 1\\2 5",                   {"1\\2", "5"},                         3, ""},
     {"control_in_a_voltage",    "o 12\x1f 5",                 {"12\x1f", "5"},                        3, ""},
+    {"control_bytes_only",      "\x01\x02\x1b\x1f",             {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
     {"unknown_circuit",         "x 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
     {"circuit_as_option",       "-s 1,25 5",                  {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
     {"one_voltage",             "o 12",                       {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
@@ -616,7 +622,8 @@ TEST(Batch, EndsWithZeroWhenEveryRequestGaveATable)
     const Finished run = RunInvocation({{"-d", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, BatchInput(true)});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QByteArray());
-    EXPECT_EQ(run.out.count("riadok "), 6);
+    EXPECT_EQ(run.out.count("riadok "), std::count_if(std::begin(kBatchCases), std::end(kBatchCases),
+                                                      [](const BatchCase& c) { return c.exitCode == 0; }));
 }
 
 // A batch line has no field for the series: the run's --rada holds for every line.
@@ -658,6 +665,8 @@ const UsageCase kUsageCases[] = {
     {"presses_not_a_number",      {"12", "5", "--krok", "dva"}},
     {"presses_not_whole",         {"12", "5", "--krok", "1,5"}},
     {"presses_too_many",          {"12", "5", "--krok", "10001"}},
+    {"presses_seven_digits",      {"12", "5", "--krok", "0000002"}},
+    {"presses_a_sign_alone",      {"12", "5", "--krok", "+"}},
     {"presses_without_value",     {"12", "5", "--krok"}},
     {"flag_with_a_value",         {"--spatnovazbovy=1", "12", "5"}},
     {"unknown_format",            {"12", "5", "--format", "xml"}},

@@ -96,7 +96,7 @@ TEST(JsonNumberTest, SeriesValuesWriteAsTheLibrary)
             std::snprintf(decimal, sizeof decimal, "%ue%d", entry, power);
             const double nominal = std::strtod(decimal, nullptr);
             char text[kSingleTextCapacity];
-            const std::string ours(text, WriteSeriesValue(text, entry, power, nominal));
+            const std::string ours(text, WriteSeriesValue(text, entry, power));
             if (ours != Library(nominal) && ++mismatches <= 5)
                 ADD_FAILURE() << ours << " for " << decimal;
         }
