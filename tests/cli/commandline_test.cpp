@@ -353,7 +353,7 @@ struct FailureCase {
     int exitCode;
     std::optional<Message> message;  // else the fault
     std::optional<Fault> fault;
-    const char* presses = "";  // after the fault's text, when presses faulted
+    const char* presses = "";  // after the fault's text: the presses that faulted, or the next line
 };
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
@@ -380,6 +380,9 @@ const FailureCase kFailureCases[] = {
     {"dash_as_output_voltage",    {"12", "-"},                      4,  Message::OutputVoltage,     {}},
     // A fault in the first pass leaves the window without stepping buttons.
     {"fault_in_first_pass_no_presses", {"-k", "2", "12", "0"},      8,  {}, Fault::DivisionByZero},
+    // A fault in a later pass: the one press goes on, and faults too.
+    {"press_faults_after_a_later_pass", {"-s", "-k", "1", "0", "5"}, 10, {}, Fault::Overflow,
+     "\nFloating point overflow. (stlačenie 1)"},
 };
 // clang-format on
 
