@@ -114,8 +114,9 @@ void AppendCsvRow(std::string& out, const Row& row)
 template<std::size_t N>
 char* Put(char* at, const char (&literal)[N])
 {
-    std::memcpy(at, literal, N - 1);
-    return at + N - 1;
+    constexpr std::size_t kLength = N - 1;
+    std::memcpy(at, literal, kLength);
+    return at + kLength;
 }
 
 // The room a JSON string takes at most: its quotes, and six bytes ("\u001f")

@@ -601,23 +601,61 @@ TEST(Batch, CsvPutsTheRequestsColumnsBeforeTheCells)
 // the next one must get it then, not when the pipe closes.
 TEST(Batch, AnswersEachLineOfAPipeAtOnce)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VANTIMO_PROGRAM),
-                  {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("-d"), QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForStarted(10000));
-    for (const char* line : {"o 12 5\n", "x\n"}) {
-        process.write(line);
-        QByteArray answer;
-        while (!answer.endsWith('\n') && process.waitForReadyRead(10000))
-            answer += process.readAllStandardOutput();
-        EXPECT_TRUE(answer.startsWith("{\"line\": ") && answer.endsWith("}\n")) << line;
+    for (const QString& format : {QStringLiteral("json"), QStringLiteral("csv")}) {
+        SCOPED_TRACE(format.toStdString());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VANTIMO_PROGRAM),
+                      {QStringLiteral("-f"), format, QStringLiteral("-d"), QStringLiteral("-")});
+        ASSERT_TRUE(process.waitForStarted(10000));
+        const auto answer = [&process] {
+            QByteArray bytes;
+            while (!bytes.endsWith('\n') && process.waitForReadyRead(10000))
+                bytes += process.readAllStandardOutput();
+            return bytes;
+        };
+        if (format == u"csv") {  // the header before any request
+            EXPECT_TRUE(answer().startsWith("line,circuit,"));
+        }
+        for (const char* line : {"o 12 5\n", "x\n"}) {
+            process.write(line);
+            const QByteArray got = answer();
+            if (format == u"json")
+                EXPECT_TRUE(got.startsWith("{\"line\": ") && got.endsWith("}\n")) << line;
+            else
+                EXPECT_TRUE(got.startsWith(line[0] == 'o' ? "1,o,12,5," : "2,x,")) << line;
+        }
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 12);
     }
-    process.closeWriteChannel();
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitCode(), 12);
+}
+
+// From a file the results leave in blocks: each once, in order, however many.
+TEST(Batch, AFileOfManyRequestsGivesEachResultOnce)
+{
+    std::string input;
+    for (int line = 0; line < 100; ++line)
+        input += "o 12 5\n";  // some 3 KB of JSON each
+    const Finished run = RunInvocation(
+        {{"-f", "json", "-d", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, input});
+    EXPECT_EQ(run.exitCode, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 101);
+    for (int line = 0; line < 100; ++line)
+        EXPECT_TRUE(lines[line].startsWith("{\"line\": " + QByteArray::number(line + 1) + ",")) << line;
+}
+
+// A zero byte in a line is a control character like any other: escaped.
+TEST(Batch, AZeroByteInALineIsEscaped)
+{
+    const Finished run = RunInvocation(
+        {{"-f", "json", "-d", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, std::string("o 1\0 5\n", 7)});
+    EXPECT_EQ(run.exitCode, 12);
+    EXPECT_TRUE(run.out.contains("\"request\": \"o 1\\u0000 5\"")) << run.out.left(80).toStdString();
+    EXPECT_FALSE(run.out.contains('\0'));
 }
 
 TEST(Batch, EndsWithZeroWhenEveryRequestGaveATable)
