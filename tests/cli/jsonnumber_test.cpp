@@ -57,6 +57,12 @@ TEST(JsonNumberTest, SinglesAtTheTurnsOfTheirText)
         {0x1p-149F,               "1.401298464324817e-45"},
         {0x1p-126F,               "1.1754943508222875e-38"},
         {-0x1.fffffcp-127F,       "-1.1754942106924411e-38"},
+        // Where one digit fewer lies on the interval's edge, or the top
+        // eight digits are a whole multiple of 10^8.
+        {std::bit_cast<float>(0x5d448b22U), "8.85153177287e+17"},
+        {std::bit_cast<float>(0x5ddced6dU), "1.989937513074e+18"},
+        {std::bit_cast<float>(0x5ef1316aU), "8.689894492616e+18"},
+        {std::bit_cast<float>(0xb60637bdU), "-1.9999999949504854e-06"},
     };
     // clang-format on
     for (const auto& c : cases) {
