@@ -6,7 +6,8 @@
 //   searches and presses, as the whole process reads them from a file and
 //   writes JSON Lines, text and CSV, against the same requests computed in
 //   this process: the request, its presses and the sheet's 100 texts made
-//   (target: at most 3 times per request), the two alternating.
+//   (target: at most 3 times per request), the two alternating; and against
+//   the same computation run as a process of its own, start-ups taken off.
 //
 //   commandline_bench VANTIMO CORE_PRINT [runs]
 #include <fcntl.h>
@@ -87,7 +88,7 @@ std::string ReadFile(const char* path)
 std::string BatchFile(const std::vector<Line>& lines, const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "w");
-    for (int i = 0; i < kRequests; ++i) {
+    for (int i = 0; i < kRequests && !lines.empty(); ++i) {
         const Line& line = lines[i % lines.size()];
         std::fprintf(file, "%s %s %s %d\n", line.resistive ? "o" : "s", line.uin, line.uout, line.steps);
     }
@@ -96,11 +97,11 @@ std::string BatchFile(const std::vector<Line>& lines, const std::string& path)
 }
 
 // The same requests in this process, in milliseconds for all of them.
-double InProcess(const std::vector<Line>& lines)
+double InProcess(const std::vector<Line>& lines, int requests = kRequests)
 {
     const auto began = Clock::now();
     std::size_t cells = 0;
-    for (int i = 0; i < kRequests; ++i) {
+    for (int i = 0; i < requests; ++i) {
         const Line& line = lines[i % lines.size()];
         vantimo::Calculation calc;
         calc.LoadE24();
@@ -112,7 +113,7 @@ double InProcess(const std::vector<Line>& lines)
             cells += calc.sheet().Row(row)[0].size();  // summed, so that the texts are made
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
-    if (cells == 0)
+    if (cells == 0 && requests > 0)
         std::fprintf(stderr, "commandline_bench: no texts made\n");
     return ms;
 }
@@ -121,6 +122,11 @@ double InProcess(const std::vector<Line>& lines)
 
 int main(int argc, char* argv[])
 {
+    // The computation as a process of its own: commandline_bench --compute example|mix N
+    if (argc == 4 && std::string(argv[1]) == "--compute") {
+        InProcess(std::string(argv[2]) == "mix" ? kMix : kExample, std::atoi(argv[3]));
+        return 0;
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: commandline_bench VANTIMO CORE_PRINT [runs]\n");
         return 2;
@@ -152,28 +158,41 @@ int main(int argc, char* argv[])
     constexpr int kPairs = 2 * std::size(vantimo::bench::kStackOffsets);
     std::printf("Batch of %d requests, medians of %d alternating runs, microseconds per request:\n",
                 kRequests, kPairs);
-    std::printf("  %-8s %-6s %10s %10s %10s %8s %8s\n", "requests", "format", "batch", "in-process", "req/s",
-                "ratio", "fastest");
+    // "own process": the computation run as a process of its own, as the
+    // batch is one, each of the two less its run of no requests; both then
+    // pay the same for where a fresh process lies in memory.
+    std::printf("  %-8s %-6s %10s %10s %10s %8s %8s %8s\n", "requests", "format", "batch", "in-process",
+                "req/s", "ratio", "fastest", "own proc");
+    const std::string empty = BatchFile({}, work + "-empty");
+    const auto perRequest = [](double ms) { return ms * 1000 / kRequests; };
     for (const auto& [name, lines] : {std::pair{"example", kExample}, std::pair{"mix", kMix}}) {
         const std::string file = BatchFile(lines, work + "-" + name);
+        const std::string count = std::to_string(kRequests);
         for (const char* format : {"json", "text", "csv"}) {
-            std::vector<double> batch, computed, ratios;
+            std::vector<double> batch, computed, ratios, own;
             for (int run = 0; run < kPairs; ++run) {
                 const std::size_t offset =
                     vantimo::bench::kStackOffsets[run % std::size(vantimo::bench::kStackOffsets)];
-                computed.push_back(vantimo::bench::AtStackOffset(offset, [&] { return InProcess(lines); })
-                                   * 1000 / kRequests);
-                batch.push_back(TimeRun({vantimo, "--format", format, "--davka", file}) * 1000 / kRequests);
+                computed.push_back(
+                    perRequest(vantimo::bench::AtStackOffset(offset, [&] { return InProcess(lines); })));
+                batch.push_back(perRequest(TimeRun({vantimo, "--format", format, "--davka", file})));
                 ratios.push_back(batch.back() / computed.back());
+                const double batchStart = perRequest(
+                    TimeRun({vantimo, "--format", format, "--davka", empty}));
+                const double computing = perRequest(TimeRun({"/proc/self/exe", "--compute", name, count}));
+                const double computeStart = perRequest(TimeRun({"/proc/self/exe", "--compute", name, "0"}));
+                own.push_back((batch.back() - batchStart) / (computing - computeStart));
             }
-            const double perRequest = Median(batch);
-            std::printf("  %-8s %-6s %10.2f %10.2f %10.0f %8.2f %8.2f\n", name, format, perRequest,
-                        Median(computed), 1e6 / perRequest, Median(ratios),
+            const double typical = Median(batch);
+            std::printf("  %-8s %-6s %10.2f %10.2f %10.0f %8.2f %8.2f %8.2f\n", name, format, typical,
+                        Median(computed), 1e6 / typical, Median(ratios),
                         *std::min_element(batch.begin(), batch.end())
-                            / *std::min_element(computed.begin(), computed.end()));
+                            / *std::min_element(computed.begin(), computed.end()),
+                        Median(own));
         }
         std::remove(file.c_str());
     }
+    std::remove(empty.c_str());
     std::printf("  (target: ratio <= 3)\n");
     std::remove(work.c_str());
     return 0;

@@ -14,6 +14,10 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -181,6 +185,21 @@ struct Answer {
     int ExitCode() const { return table ? kExitTable : said.back().code; }
 };
 
+#if defined(__x86_64__)
+[[gnu::target("avx")]] void ZeroUpperHalves() { _mm256_zeroupper(); }
+#endif
+
+// Qt's text functions can leave the upper halves of the AVX registers in
+// use, and the calculation's SSE code then runs at half its speed (a batch
+// of long searches took twice as long): they are cleared before a request.
+void ClearVectorUpperHalves()
+{
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx"))
+        ZeroUpperHalves();
+#endif
+}
+
 // The request and then its presses, as the window runs them: a refused
 // request leaves no table and no stepping buttons, and so does one whose
 // first pass faults; a fault in a later pass leaves the buttons that the
@@ -189,6 +208,7 @@ struct Answer {
 Answer Run(Calculation& calc, const Request& request)
 {
     Answer answer;
+    ClearVectorUpperHalves();
     const Outcome outcome = calc.Compute(request.uinText.toStdString(), request.uoutText.toStdString(),
                                          request.resistive);
     if (outcome.fault) {
