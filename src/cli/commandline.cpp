@@ -189,9 +189,10 @@ struct Answer {
 [[gnu::target("avx")]] void ZeroUpperHalves() { _mm256_zeroupper(); }
 #endif
 
-// Qt's text functions can leave the upper halves of the AVX registers in
-// use, and the calculation's SSE code then runs at half its speed (a batch
-// of long searches took twice as long): they are cleared before a request.
+// The library code that reads and writes the texts can leave the upper
+// halves of the AVX registers in use, and the calculation's SSE code then
+// runs at half its speed (a batch of long searches took twice as long):
+// they are cleared before a request.
 void ClearVectorUpperHalves()
 {
 #if defined(__x86_64__)
