@@ -63,6 +63,7 @@ TEST(JsonNumberTest, SinglesAtTheTurnsOfTheirText)
         {std::bit_cast<float>(0x5ddced6dU), "1.989937513074e+18"},
         {std::bit_cast<float>(0x5ef1316aU), "8.689894492616e+18"},
         {std::bit_cast<float>(0xb60637bdU), "-1.9999999949504854e-06"},
+        {std::bit_cast<float>(0x00d9c7ddU), "2.0000000102211272e-38"},
     };
     // clang-format on
     for (const auto& c : cases) {
