@@ -63,18 +63,6 @@ static_assert(std::endian::native == std::endian::little);
 
 constexpr std::uint64_t kZeroBytes = 0x3030303030303030ULL;  // "00000000"
 
-// The eight decimal digits of value < 10^8, in lanes that do not wait for one
-// another: two of four digits, four of two, eight of one. Each division is a
-// multiply that is exact for the lane's range.
-std::uint64_t EightDigits(std::uint32_t value)
-{
-    const std::uint64_t fours = value / 10'000 | std::uint64_t{value % 10'000} << 32;
-    const std::uint64_t hundreds = (fours * 5243 >> 19) & 0x0000007F0000007FULL;  // lane / 100
-    const std::uint64_t twos = hundreds | (fours - hundreds * 100) << 16;
-    const std::uint64_t tens = (twos * 103 >> 10) & 0x000F000F000F000FULL;  // lane / 10
-    return (tens | (twos - tens * 10) << 8) | kZeroBytes;
-}
-
 // Three decimal digits as the low three bytes of a word, for each value
 // below 1000.
 constexpr auto kDigitTriples = [] {
@@ -417,6 +405,18 @@ void PutGeneral(CellText& text, bool negative, std::string_view digits, int expo
 }
 
 }  // namespace
+
+// In lanes that do not wait for one another: two of four digits, four of
+// two, eight of one. Each division is a multiply that is exact for the
+// lane's range.
+std::uint64_t EightDigits(std::uint32_t value)
+{
+    const std::uint64_t fours = value / 10'000 | std::uint64_t{value % 10'000} << 32;
+    const std::uint64_t hundreds = (fours * 5243 >> 19) & 0x0000007F0000007FULL;  // lane / 100
+    const std::uint64_t twos = hundreds | (fours - hundreds * 100) << 16;
+    const std::uint64_t tens = (twos * 103 >> 10) & 0x000F000F000F000FULL;  // lane / 10
+    return (tens | (twos - tens * 10) << 8) | kZeroBytes;
+}
 
 CellText& CellText::Append(std::string_view more)
 {

@@ -65,6 +65,10 @@ private:
     std::uint8_t size_ = 0;
 };
 
+// The eight decimal digits of value < 10^8 as the bytes of a word, the
+// first in its lowest byte (as memory holds them here), leading zeros kept.
+std::uint64_t EightDigits(std::uint32_t value);
+
 // A value rounded to 15 significant digits: 0.d1d2d3... x 10^exponent.
 struct DecimalDigits {
     enum class Kind { Zero, Infinite, NotANumber, Finite };

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "calc/numbertext.h"
+
 namespace vantimo {
 namespace {
 
@@ -248,25 +250,11 @@ constexpr char kDigitPairs[] =
 // Two digits of a value below 100 at `out`.
 void WriteTwoDigits(char* out, unsigned value) { std::memcpy(out, kDigitPairs + 2 * value, 2); }
 
-// Eight digits of a value below 10^8 at `out`, leading zeros kept. The
-// value is split in lanes of one 64-bit word, 4 + 4 digits, then 2 + 2,
-// then 1 + 1, by multiplications that divide each lane at once (x * 10486
-// >> 20 is x / 100 below 10^4, x * 103 >> 10 is x / 10 below 100; the masks
-// drop what a shift brings down from the lane above).
+// Eight digits of a value below 10^8 at `out`, leading zeros kept.
 void WriteEightDigits(char* out, std::uint32_t value)
 {
-    const std::uint64_t fours = value / 10000 | std::uint64_t{value % 10000} << 32;
-    const std::uint64_t hundreds = (fours * 10486 >> 20) & 0x0000007F0000007F;
-    const std::uint64_t twos = hundreds | (fours - hundreds * 100) << 16;
-    const std::uint64_t tens = (twos * 103 >> 10) & 0x000F000F000F000F;
-    const std::uint64_t ones = tens | (twos - tens * 10) << 8;
-    const std::uint64_t ascii = ones + 0x3030303030303030;  // the first digit in the lowest byte
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out, &ascii, 8);
-    } else {
-        for (int digit = 0; digit < 8; ++digit)
-            out[digit] = static_cast<char>(ascii >> 8 * digit);
-    }
+    const std::uint64_t digits = EightDigits(value);
+    std::memcpy(out, &digits, sizeof digits);
 }
 
 // Up to eight digits, `count` of them, of a value below 10^count at `out`.
