@@ -162,18 +162,10 @@ void AppendJsonString(std::string& out, std::string_view utf8)
 void AppendJsonString(std::string& out, const QString& text) { AppendJsonString(out, View(text.toUtf8())); }
 
 // Room for any number below.
-constexpr std::size_t kJsonNumberRoom = std::max<std::size_t>(kSingleTextCapacity, 32);
+constexpr std::size_t kJsonNumberRoom = kSingleTextCapacity;
 
-// The shortest text that reads back as the same double; JSON has no
-// infinity, so a value without a finite text is null.
-char* PutJsonNumber(char* at, double value)
-{
-    if (!std::isfinite(value))
-        return Put(at, "null");
-    return std::to_chars(at, at + kJsonNumberRoom, value).ptr;
-}
-
-// A stored single as the double it widens to: the same text as above.
+// A stored single as the shortest text that reads back as the double it
+// widens to; JSON has no infinity, so a value without a finite text is null.
 char* PutJsonNumber(char* at, float value)
 {
     if (!std::isfinite(value))
@@ -181,8 +173,7 @@ char* PutJsonNumber(char* at, float value)
     return WriteSingleAsDouble(at, value);
 }
 
-template<typename Number>
-void AppendJsonNumber(std::string& out, Number value)
+void AppendJsonNumber(std::string& out, float value)
 {
     char buffer[kJsonNumberRoom];
     Append(out, std::string_view(buffer, static_cast<std::size_t>(PutJsonNumber(buffer, value) - buffer)));
@@ -220,7 +211,7 @@ int DecadePower(float decade) { return static_cast<int>(std::lround(std::log10(d
 char* PutJsonR1(char* at, const PairRow& pair)
 {
     if (!(pair.decade > 0) || !std::isfinite(pair.decade))
-        return PutJsonNumber(at, pair.decade == 0 ? 0.0 : NAN);
+        return pair.decade == 0 ? Put(at, "0") : Put(at, "null");
     return WriteSeriesValue(at, pair.r1Entry, DecadePower(pair.decade));
 }
 
