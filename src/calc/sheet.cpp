@@ -1,5 +1,6 @@
 #include "calc/sheet.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vantimo {
@@ -77,6 +78,12 @@ void ResultSheet::SetPairRowCount(int pairRows)
         throw std::out_of_range("a sheet of 1 to 192 pair rows");
     pairRows_ = pairRows;
     written_.fill(false);
+}
+
+bool ResultSheet::AnyPairWritten() const
+{
+    const auto end = written_.begin() + pairRows_;
+    return std::find(written_.begin(), end, true) != end;
 }
 
 std::size_t ResultSheet::PairIndex(int row) const

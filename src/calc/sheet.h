@@ -78,6 +78,8 @@ public:
     RowTexts Row(int row) const;
     // One cell's text (of its row's four).
     CellText Text(int column, int row) const { return Row(row).at(column); }
+    // Whether a table is on the sheet: any pair row written.
+    bool AnyPairWritten() const;
     // The numbers of pair row 1..N; nullptr for a row never written.
     const PairRow* Pair(int row) const
     {
