@@ -38,6 +38,7 @@
 #include "calc/calculation.h"
 #include "calc/conversion.h"
 #include "calc/fill_steps.h"
+#include "calc/state_access.h"
 #include "calc_bench_cases.h"
 
 #if VANTIMO_BENCH_SOFT
@@ -102,7 +103,7 @@ RowArithmetic<S> PassesOf(const RequestCase& c)
 {
     constexpr int kSize = vantimo::Describe(S).size;
     Calculation calc = LoadedCalculation(S);
-    CalculationState& s = calc.state;
+    CalculationState& s = StateOf(calc);
     const auto mantissas = MantissasOf<S>(s);
     RowArithmetic<S> rows;
     bool faulted = false;
@@ -128,11 +129,13 @@ RowArithmetic<S> PassesOf(const RequestCase& c)
         faulted = true;
     }
     Calculation real = LoadedCalculation(S);
-    const vantimo::Outcome outcome = real.Compute(c.uin, c.uout, c.resistive);
-    if (s.RatioShift != real.state.RatioShift || faulted != outcome.fault.has_value()
+    const vantimo::Outcome outcome = real.Compute(c.uin, c.uout,
+                                                  c.resistive ? vantimo::Circuit::Resistive
+                                                              : vantimo::Circuit::Feedback);
+    if (s.RatioShift != StateOf(real).RatioShift || faulted != outcome.fault.has_value()
         || static_cast<int>(rows.passes.size()) != c.passes) {
         std::fprintf(stderr, "the passes of %s differ from the request: %zu passes, shift %d against %d\n",
-                     c.name, rows.passes.size(), s.RatioShift, real.state.RatioShift);
+                     c.name, rows.passes.size(), s.RatioShift, StateOf(real).RatioShift);
         std::exit(1);
     }
     return rows;
@@ -142,7 +145,7 @@ RowArithmetic<S> PassesOf(const RequestCase& c)
 template<Series S>
 RowArithmetic<S> TypicalFillPass()
 {
-    CalculationState s = LoadedCalculation().state;
+    CalculationState s = StateOf(LoadedCalculation());
     s.DividerKind = 1;
     s.Uin = 12;
     s.Uout = 5;

@@ -1,6 +1,7 @@
 #include "calc_bench_cases.h"
 
 #include "calc/calculation.h"
+#include "calc/state_access.h"
 
 namespace vantimo::bench {
 namespace {
@@ -48,7 +49,8 @@ void RegisterCases(const std::string& backend)
         RegisterAtStackOffsets(backend + "/request/" + c.name, [c](benchmark::State& state) {
             Calculation calc = LoadedCalculation(c.series);
             for (auto _ : state) {
-                benchmark::DoNotOptimize(calc.Compute(c.uin, c.uout, c.resistive));
+                benchmark::DoNotOptimize(
+                    calc.Compute(c.uin, c.uout, c.resistive ? Circuit::Resistive : Circuit::Feedback));
                 benchmark::DoNotOptimize(ReadWholeSheet(calc));
             }
         });
@@ -58,8 +60,8 @@ void RegisterCases(const std::string& backend)
         RegisterAtStackOffsets(backend + "/fill" + suffix, [series](benchmark::State& state) {
             Calculation calc = LoadedCalculation(series);
             for (auto _ : state) {
-                PrepareTypicalFill(calc.state, series);
-                calc.FillTable();
+                PrepareTypicalFill(StateOf(calc), series);
+                FillTable(calc);
                 benchmark::ClobberMemory();
             }
         });
@@ -67,10 +69,10 @@ void RegisterCases(const std::string& backend)
         // presses alternate so that the shift stays put.
         RegisterAtStackOffsets(backend + "/step" + suffix, [series](benchmark::State& state) {
             Calculation calc = LoadedCalculation(series);
-            calc.Compute("12", "5", true);
+            calc.Compute("12", "5", Circuit::Resistive);
             int step = 1;
             for (auto _ : state) {
-                benchmark::DoNotOptimize(calc.StepRatio(step));
+                benchmark::DoNotOptimize(calc.Press(step < 0 ? Step::Up : Step::Down));
                 benchmark::DoNotOptimize(ReadWholeSheet(calc));
                 step = -step;
             }
@@ -80,10 +82,10 @@ void RegisterCases(const std::string& backend)
     // cells): a view that asks for the rows it shows reads no more at once.
     RegisterAtStackOffsets(backend + "/step_e192_shown", [](benchmark::State& state) {
         Calculation calc = LoadedCalculation(Series::E192);
-        calc.Compute("12", "5", true);
+        calc.Compute("12", "5", Circuit::Resistive);
         int step = 1;
         for (auto _ : state) {
-            benchmark::DoNotOptimize(calc.StepRatio(step));
+            benchmark::DoNotOptimize(calc.Press(step < 0 ? Step::Up : Step::Down));
             benchmark::DoNotOptimize(ReadRows(calc, ResultSheet::kRows));
             step = -step;
         }

@@ -106,9 +106,10 @@ double InProcess(const std::vector<Line>& lines, int requests = kRequests)
         vantimo::Calculation calc;
         calc.LoadE24();
         calc.SetDecimalSeparator(vantimo::DecimalSeparator::FromSetting(","));
-        calc.Compute(line.uin, line.uout, line.resistive);
+        calc.Compute(line.uin, line.uout,
+                     line.resistive ? vantimo::Circuit::Resistive : vantimo::Circuit::Feedback);
         for (int step = 0; step < std::abs(line.steps); ++step)
-            calc.StepRatio(line.steps < 0 ? -1 : 1);
+            calc.Press(line.steps < 0 ? vantimo::Step::Up : vantimo::Step::Down);
         for (int row = 0; row < vantimo::ResultSheet::kRows; ++row)
             cells += calc.sheet().Row(row)[0].size();  // summed, so that the texts are made
     }

@@ -31,6 +31,7 @@
 
 #include "calc/calculation.h"
 #include "calc/differential.h"
+#include "calc/state_access.h"
 #include "transcript.h"
 
 namespace {
@@ -284,7 +285,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Outcome request = calc.Compute(input.uin, input.uout, input.resistive);
     // A search moves the shift by one a pass, from 1.
-    const long long searchRows = (std::abs(static_cast<long long>(calc.state.RatioShift) - 1) + 2)
+    const long long searchRows = (std::abs(static_cast<long long>(StateOf(calc).RatioShift) - 1) + 2)
                                  * vantimo::Describe(series).size;
     const bool withReference = searchRows <= kMostReferenceRows;
     if (withReference) {
@@ -297,8 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSheet(calc);
     using vantimo::Message;
     const bool faulted = request.fault.has_value();
-    if (CheckField(Read(input.uin), calc.state.Uin, request.message == Message::InputVoltage, faulted))
-        CheckField(Read(input.uout), calc.state.Uout, request.message == Message::OutputVoltage, faulted);
+    if (CheckField(Read(input.uin), StateOf(calc).Uin, request.message == Message::InputVoltage, faulted))
+        CheckField(Read(input.uout), StateOf(calc).Uout, request.message == Message::OutputVoltage, faulted);
 
     for (int press : input.presses) {
         const Outcome step = calc.StepRatio(press);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calc/calculation.h"
+#include "calc/state_access.h"
 
 namespace vantimo::fuzz {
 namespace {
@@ -23,7 +24,7 @@ void Record(calc_fuzz::Transcript& transcript, const Calculation& calc, const Ou
     Append(line, outcome.focusGrid ? 1 : 0);
     Append(line, outcome.message ? static_cast<int>(*outcome.message) : -1);
     Append(line, outcome.fault ? static_cast<int>(*outcome.fault) : -1);
-    const CalculationState& s = calc.state;
+    const CalculationState& s = StateOf(calc);
     for (const std::int32_t v : {s.DividerKind, s.RatioShift, s.LastShift, s.EarlierShift, s.NormShift})
         Append(line, v);
     Append(line, s.Searching);

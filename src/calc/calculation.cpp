@@ -1,5 +1,7 @@
 #include "calc/calculation.h"
 
+#include <cstdlib>
+
 #include "calc/conversion.h"
 #include "calc/fill_steps.h"
 
@@ -32,7 +34,7 @@ void Calculation::LoadE24()
 {
     const auto& e24 = series_tables::kE24;
     for (std::size_t i = 0; i < e24.size(); ++i)
-        state.E24[i] = static_cast<std::uint8_t>(e24[i]);
+        state_.E24[i] = static_cast<std::uint8_t>(e24[i]);
 }
 
 void Calculation::SetSeries(Series series)
@@ -47,11 +49,12 @@ template<Series S, class Mantissa>
 void Calculation::FillRows(const Mantissa* mantissas)
 {
     constexpr int kSize = Describe(S).size;
-    std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(state, lastReduction_);
+    shownShift_ = state_.RatioShift;
+    std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(state_, lastReduction_);
     for (int row = 0; row < kSize; ++row) {
-        const PairRow pair = fill_steps::ComputePair(state, mantissas, row, r1Index, S, separator_);
+        const PairRow pair = fill_steps::ComputePair(state_, mantissas, row, r1Index, S, separator_);
         sheet_.SetPairRow(row + 1, pair);
-        fill_steps::FinishPair<kSize>(state, pair.error, r1Index);
+        fill_steps::FinishPair<kSize>(state_, pair.error, r1Index);
     }
 }
 
@@ -62,18 +65,18 @@ void Calculation::FillTable()
     case Series::E3: FillRows<Series::E3>(t::kE3.data()); return;
     case Series::E6: FillRows<Series::E6>(t::kE6.data()); return;
     case Series::E12: FillRows<Series::E12>(t::kE12.data()); return;
-    case Series::E24: FillRows<Series::E24>(state.E24.data()); return;
+    case Series::E24: FillRows<Series::E24>(state_.E24.data()); return;
     case Series::E48: FillRows<Series::E48>(t::kE48.data()); return;
     case Series::E96: FillRows<Series::E96>(t::kE96.data()); return;
     case Series::E192: FillRows<Series::E192>(t::kE192.data()); return;
     }
 }
 
-Outcome Calculation::Compute(std::string_view uinText, std::string_view uoutText, bool resistive)
+Outcome Calculation::Compute(std::string_view uinText, std::string_view uoutText, Circuit circuit)
 {
     Outcome outcome;
     try {
-        outcome.message = ReadVoltages(uinText, uoutText, resistive);
+        outcome.message = ReadVoltages(uinText, uoutText, circuit);
         if (!outcome.message)
             RatioSearch(outcome);
     } catch (const ArithmeticFault& fault) {
@@ -82,10 +85,12 @@ Outcome Calculation::Compute(std::string_view uinText, std::string_view uoutText
     return outcome;
 }
 
-Outcome Calculation::StepRatio(int step)
+Outcome Calculation::Press(Step step)
 {
     Outcome outcome;
-    state.RatioShift += step;
+    if (!steppingEnabled_)
+        return outcome;
+    state_.RatioShift += static_cast<std::int32_t>(step);
     try {
         FillTable();
         outcome.focusGrid = true;
@@ -95,25 +100,47 @@ Outcome Calculation::StepRatio(int step)
     return outcome;
 }
 
+Session Calculation::Run(std::string_view uinText, std::string_view uoutText, Circuit circuit, int presses)
+{
+    Session session;
+    session.request = Compute(uinText, uoutText, circuit);
+    session.wholeTable = !session.request.message && !session.request.fault;
+    const Step step = presses < 0 ? Step::Up : Step::Down;
+    for (int press = 0; press < std::abs(presses) && steppingEnabled_; ++press) {
+        session.presses.push_back(Press(step));
+        session.wholeTable = !session.presses.back().fault;
+    }
+    return session;
+}
+
+std::optional<Circuit> Calculation::circuit() const
+{
+    switch (state_.DividerKind) {
+    case 1: return Circuit::Resistive;
+    case 2: return Circuit::Feedback;
+    }
+    return std::nullopt;
+}
+
 std::optional<Message> Calculation::ReadVoltages(std::string_view uinText, std::string_view uoutText,
-                                                 bool resistive)
+                                                 Circuit circuit)
 {
     // Each value is stored before its test: a refused text is stored too.
     const Conversion in = ConvertNumber(WithFirstCommaAsPoint(uinText));
-    state.Uin = in.value.ToSingle();
+    state_.Uin = in.value.ToSingle();
     if (!in.accepted)
         return Message::InputVoltage;
     const Conversion out = ConvertNumber(WithFirstCommaAsPoint(uoutText));
-    state.Uout = out.value.ToSingle();
+    state_.Uout = out.value.ToSingle();
     if (!out.accepted)
         return Message::OutputVoltage;
 
-    state.RatioShift = state.LastShift = state.EarlierShift = 1;
-    state.Searching = 1;
-    state.DividerKind = resistive ? 1 : 2;
-    if (state.DividerKind == 1 && !(state.Uin >= state.Uout))
+    state_.RatioShift = state_.LastShift = state_.EarlierShift = 1;
+    state_.Searching = 1;
+    state_.DividerKind = circuit == Circuit::Resistive ? 1 : 2;
+    if (state_.DividerKind == 1 && !(state_.Uin >= state_.Uout))
         return Message::ResistiveRelation;
-    if (state.DividerKind == 2 && state.Uin > state.Uout)
+    if (state_.DividerKind == 2 && state_.Uin > state_.Uout)
         return Message::FeedbackRelation;
     return std::nullopt;
 }
@@ -122,12 +149,12 @@ void Calculation::RatioSearch(Outcome& outcome)
 {
     for (int column = 0; column < ResultSheet::kColumns; ++column)
         sheet_.SetHeader(column, kHeader[column]);
-    while (state.Searching != 0) {
-        state.MaxError = -100;
-        state.MinError = 100;
+    while (state_.Searching != 0) {
+        state_.MaxError = -100;
+        state_.MinError = 100;
         FillTable();
-        const bool unending = fill_steps::FinishSearchPass(state);
-        outcome.enableStepping = true;
+        const bool unending = fill_steps::FinishSearchPass(state_);
+        steppingEnabled_ = outcome.enableStepping = true;
         outcome.focusGrid = true;
         if (unending)
             outcome.message = Message::NoSuitableRatio;

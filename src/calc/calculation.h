@@ -3,13 +3,15 @@
 // A compute request reads the two typed voltages, checks them, and runs search
 // passes, each of which fills the N rows of the result sheet (N the size of
 // the chosen series, E24 unless another is chosen) for one ratio step until
-// the deviations straddle zero. The caller gets an Outcome that
-// says what the window must do; the sheet is read back cell by cell.
+// the deviations straddle zero. Each action returns an Outcome that says
+// what the window must do; the named queries tell the rest, and the sheet
+// is read back cell by cell. The state itself stays inside.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calc/extended.h"
 #include "calc/numbertext.h"
@@ -26,6 +28,12 @@ enum class Field { Uin, Uout };
 const char* MessageText(Message message);
 Field MessageFocus(Message message);
 
+enum class Circuit { Resistive, Feedback };
+
+// The two stepping buttons: "  Nahor" lowers the ratio step, "   Nadol"
+// raises it.
+enum class Step { Up = -1, Down = +1 };
+
 // What the window does after a request or a step, in this order: enable the
 // stepping buttons and focus the grid (when a fill completed), then show the
 // message and focus its field, or report the fault.
@@ -36,10 +44,17 @@ struct Outcome {
     std::optional<Fault> fault;
 };
 
+// A request and the presses that followed it.
+struct Session {
+    Outcome request;
+    std::vector<Outcome> presses;  // the first press first; none where the buttons stayed disabled
+    // Whether the last of these actions ended with its table whole: without
+    // a message and without a fault.
+    bool wholeTable = false;
+};
+
 class Calculation {
 public:
-    CalculationState state;
-
     const ResultSheet& sheet() const { return sheet_; }
     void SetDecimalSeparator(DecimalSeparator separator) { separator_ = separator; }
 
@@ -52,28 +67,52 @@ public:
     void SetSeries(Series series);
     Series series() const { return series_; }
 
+    // The press of "Spočítať", with the typed texts and the chosen circuit.
+    Outcome Compute(std::string_view uinText, std::string_view uoutText, Circuit circuit);
+
+    // A press of a stepping button. While the buttons are disabled it does
+    // nothing and says so by an empty Outcome.
+    Outcome Press(Step step);
+
+    // "Spočítať" and then |presses| presses of "   Nadol" (of "  Nahor" where
+    // negative), each as far as the buttons allow it.
+    Session Run(std::string_view uinText, std::string_view uoutText, Circuit circuit, int presses);
+
+    // Whether the stepping buttons are enabled: from the first search pass
+    // that completes, for good.
+    bool SteppingEnabled() const { return steppingEnabled_; }
+    // Whether a table is on the sheet.
+    bool TableShown() const { return sheet_.AnyPairWritten(); }
+    // The ratio step a press moves on from.
+    std::int32_t KeptShift() const { return state_.RatioShift; }
+    // The ratio step of the table on the sheet; after a search that stopped
+    // by returning to the step before, one step past the kept one.
+    std::int32_t ShownShift() const { return shownShift_; }
+    // The circuit of the last request that got past both conversions.
+    std::optional<Circuit> circuit() const;
+    // The voltages as the last request stored them, refused texts too.
+    float StoredUin() const { return state_.Uin; }
+    float StoredUout() const { return state_.Uout; }
+
+private:
+    friend struct StateAccess;
+
     // Writes rows 1..N for the current state. Throws ArithmeticFault; rows
     // written before the fault stay written.
     void FillTable();
-
-    // The press of "Spočítať", with the typed texts and whether the resistive
-    // divider is chosen.
-    Outcome Compute(std::string_view uinText, std::string_view uoutText, bool resistive);
-
-    // A stepping press: -1 for "  Nahor", +1 for "   Nadol".
-    Outcome StepRatio(int step);
-
-private:
-    std::optional<Message> ReadVoltages(std::string_view uinText, std::string_view uoutText, bool resistive);
+    std::optional<Message> ReadVoltages(std::string_view uinText, std::string_view uoutText, Circuit circuit);
     void RatioSearch(Outcome& outcome);
     template<Series S, class Mantissa>
     void FillRows(const Mantissa* mantissas);
 
+    CalculationState state_;
     // What every fill reads first, next to the state; the sheet, large
     // enough for E192, last.
     DecimalSeparator separator_;
     ReducedDecade lastReduction_;
     Series series_ = Series::E24;
+    bool steppingEnabled_ = false;
+    std::int32_t shownShift_ = 0;
     ResultSheet sheet_;
 };
 

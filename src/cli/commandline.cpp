@@ -75,7 +75,9 @@ ostane prázdny. Chyba pri stlačení (--krok) sa vypíše s číslom stlačenia
 stlačenie skončilo bez chyby, a návratový kód je potom 0, inak kód chyby
 posledného stlačenia. Po chybe v prvom prechode hľadania pomeru okno stláčať
 nedovolí, tak sa ani stlačenia nevykonajú; po chybe v neskoršom prechode idú
-stlačenia ďalej ako po chybe stlačenia.
+stlačenia ďalej ako po chybe stlačenia. Po hlásení, že sa nedá nájsť vhodný
+pomer odporov, okno stláčať dovolí: stlačenia idú ďalej a tabuľka sa vypíše,
+ak posledné stlačenie skončilo bez chyby.
 
 Dávka: každá požiadavka dá jeden výsledok pod svojím riadkom (text), riadky
 tabuľky so stĺpcami požiadavky pred bunkami (csv) alebo jeden objekt JSON na
@@ -201,37 +203,29 @@ void ClearVectorUpperHalves()
 #endif
 }
 
-// The request and then its presses, as the window runs them: a refused
-// request leaves no table and no stepping buttons, and so does one whose
-// first pass faults; a fault in a later pass leaves the buttons that the
-// passes before it enabled, and the presses go on from the shift it reached,
-// as they do after a press that faults.
+// The request and then its presses, as the window runs them; the faults of
+// the presses said in runs.
 Answer Run(Calculation& calc, const Request& request)
 {
-    Answer answer;
     ClearVectorUpperHalves();
-    const Outcome outcome = calc.Compute(request.uinText.toStdString(), request.uoutText.toStdString(),
-                                         request.resistive);
-    if (outcome.fault) {
-        answer.said.push_back({FaultCode(*outcome.fault), ErrorBoxText(FaultText(*outcome.fault))});
-        if (!outcome.enableStepping || request.steps == 0)
-            return answer;
-    }
-    if (outcome.message) {
-        answer.said.push_back(MessageSaid(*outcome.message));
-        return answer;
-    }
+    const Session session = calc.Run(request.uinText.toStdString(), request.uoutText.toStdString(),
+                                     request.circuit, request.steps);
+    Answer answer;
+    answer.table = session.wholeTable;
+    if (session.request.fault)
+        answer.said.push_back(
+            {FaultCode(*session.request.fault), ErrorBoxText(FaultText(*session.request.fault))});
+    if (session.request.message)
+        answer.said.push_back(MessageSaid(*session.request.message));
     std::vector<FaultRun> runs;
-    answer.table = !outcome.fault;
-    for (int press = 1; press <= std::abs(request.steps); ++press) {
-        const Outcome stepped = calc.StepRatio(request.steps < 0 ? -1 : +1);
-        answer.table = !stepped.fault;
-        if (!stepped.fault)
+    for (int press = 1; press <= static_cast<int>(session.presses.size()); ++press) {
+        const std::optional<Fault> fault = session.presses[static_cast<std::size_t>(press - 1)].fault;
+        if (!fault)
             continue;
-        if (!runs.empty() && runs.back().fault == *stepped.fault && runs.back().last == press - 1)
+        if (!runs.empty() && runs.back().fault == *fault && runs.back().last == press - 1)
             runs.back().last = press;
         else
-            runs.push_back({*stepped.fault, press, press});
+            runs.push_back({*fault, press, press});
     }
     for (const FaultRun& run : runs)
         answer.said.push_back({FaultCode(run.fault), PressFaultText(run)});
@@ -368,10 +362,10 @@ std::variant<Request, QString> BatchRequest(const QStringList& fields)
 {
     if (fields.size() < 3 || fields.size() > 4)
         return QStringLiteral("riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.");
-    Request request{true, fields[1], fields[2], 0};
+    Request request{Circuit::Resistive, fields[1], fields[2], 0};
     const QString& circuit = fields[0];
     if (circuit == QStringLiteral("s") || circuit == QStringLiteral("spatnovazbovy"))
-        request.resistive = false;
+        request.circuit = Circuit::Feedback;
     else if (circuit != QStringLiteral("o") && circuit != QStringLiteral("odporovy"))
         return QStringLiteral("obvod je o (odporový) alebo s (spätnoväzbový).");
     if (fields.size() == 4) {
@@ -553,7 +547,8 @@ int RunCommandLine(int& argc, char** argv)
     if (batchRun)
         return RunBatchFrom(parser.value(batch), *chosenFormat, decimal, *chosenSeries);
 
-    const Request request{!parser.isSet(feedback), voltages[0], voltages[1], stepCount};
+    const Request request{parser.isSet(feedback) ? Circuit::Feedback : Circuit::Resistive, voltages[0],
+                          voltages[1], stepCount};
     Calculation calc = NewCalculation(decimal, *chosenSeries);
     const Answer answer = Run(calc, request);
     for (const Said& said : answer.said)

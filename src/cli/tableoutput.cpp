@@ -215,24 +215,6 @@ char* PutJsonR1(char* at, const PairRow& pair)
     return WriteSeriesValue(at, pair.r1Entry, DecadePower(pair.decade));
 }
 
-// The shift of the table on the sheet. A press fills at RatioShift; the
-// search's last pass, when all its deviations lay on one side, moved
-// RatioShift on after its fill (a stop by return), one step against the
-// circuit's direction. (The table itself cannot tell it once the decade has
-// run out to zero: every lower shift gives the same rows.)
-int ShownShift(const Calculation& calc, const Request& request)
-{
-    const CalculationState& state = calc.state;
-    if (request.steps != 0)
-        return state.RatioShift;
-    const int direction = 2 * state.DividerKind - 3;
-    if (state.MaxError < 0)
-        return state.RatioShift - direction;
-    if (state.MinError > 0)
-        return state.RatioShift + direction;
-    return state.RatioShift;
-}
-
 constexpr std::size_t kJsonPairRoom = 64 + kJsonCellsRoom + 3 * kJsonNumberRoom + 8;
 
 // A pair row's object, its texts and the engine's numbers.
@@ -289,25 +271,25 @@ void AppendTableJson(std::string& out, const Calculation& calc, const Request& r
         out += "\": ";
     };
     field("circuit");
-    out += request.resistive ? "\"resistive\"" : "\"feedback\"";
+    out += request.circuit == Circuit::Resistive ? "\"resistive\"" : "\"feedback\"";
     out += layout.fieldBreak;
     field("series");
     AppendJsonString(out, std::string_view(Describe(calc.series()).name));
     out += layout.fieldBreak;
     field("uin");
-    AppendJsonVoltage(out, request.uinText, calc.state.Uin, separator);
+    AppendJsonVoltage(out, request.uinText, calc.StoredUin(), separator);
     out += layout.fieldBreak;
     field("uout");
-    AppendJsonVoltage(out, request.uoutText, calc.state.Uout, separator);
+    AppendJsonVoltage(out, request.uoutText, calc.StoredUout(), separator);
     out += layout.fieldBreak;
     field("steps");
     out += std::to_string(request.steps);
     out += layout.fieldBreak;
     field("ratioShift");
-    out += std::to_string(calc.state.RatioShift);
+    out += std::to_string(calc.KeptShift());
     out += layout.fieldBreak;
     field("shownShift");
-    out += std::to_string(ShownShift(calc, request));
+    out += std::to_string(calc.ShownShift());
     out += layout.fieldBreak;
     field("decimalSeparator");
     AppendJsonString(out, separator.view());

@@ -9,15 +9,15 @@
 #include <QString>
 #include <QStringList>
 
-namespace vantimo {
+#include "calc/calculation.h"
 
-class Calculation;
+namespace vantimo {
 
 enum class Format { Text, Csv, Json };
 
 // What the table was asked for with; JSON repeats it.
 struct Request {
-    bool resistive = true;
+    Circuit circuit = Circuit::Resistive;
     QString uinText;
     QString uoutText;
     int steps = 0;

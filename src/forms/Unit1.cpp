@@ -175,7 +175,8 @@ void TForm1::rb1Click()
 
 void TForm1::Button1Click()
 {
-    Apply(calc.Compute(eUin->text().toStdString(), eUout->text().toStdString(), rb1->isChecked()));
+    const Circuit circuit = rb1->isChecked() ? Circuit::Resistive : Circuit::Feedback;
+    Apply(calc.Compute(eUin->text().toStdString(), eUout->text().toStdString(), circuit));
 }
 
 void TForm1::FormCreate()
@@ -201,18 +202,16 @@ void TForm1::SeriesClick(Series series)
 {
     if (series == calc.series())
         return;
-    bool tableShown = false;
-    for (int row = 1; row < calc.sheet().RowCount(); ++row)
-        tableShown = tableShown || calc.sheet().Pair(row) != nullptr;
+    const bool tableShown = calc.TableShown();
     UseSeries(series);
     SaveSeries(series);
     if (tableShown)
         Button1Click();
 }
 
-void TForm1::Button2Click() { Apply(calc.StepRatio(-1)); }
+void TForm1::Button2Click() { Apply(calc.Press(Step::Up)); }
 
-void TForm1::Button3Click() { Apply(calc.StepRatio(+1)); }
+void TForm1::Button3Click() { Apply(calc.Press(Step::Down)); }
 
 void TForm1::Button5Click() { close(); }
 
@@ -227,10 +226,8 @@ TForm2& TForm1::AboutDialog()
 
 void TForm1::Apply(const Outcome& outcome)
 {
-    if (outcome.enableStepping) {
-        Button2->setEnabled(true);
-        Button3->setEnabled(true);
-    }
+    Button2->setEnabled(calc.SteppingEnabled());
+    Button3->setEnabled(calc.SteppingEnabled());
     if (outcome.focusGrid)
         tabulka->setFocus(Qt::OtherFocusReason);
     // Before any box, so that the grid behind it shows what was written,

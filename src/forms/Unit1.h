@@ -2,10 +2,11 @@
 // two typed texts and the chosen circuit to the Calculation that the window
 // owns (calc.Compute); the calculation checks them, runs its search and
 // writes every table into its ResultSheet; it returns an Outcome, which
-// Apply turns into enabled stepping buttons and a focus move, then refreshes
+// Apply turns into a focus move, enables the stepping buttons as far as the
+// calculation says they are (calc.SteppingEnabled), then refreshes
 // the grid "tabulka", which reads every cell from calc.sheet(), and
 // last shows the message or error box that the Outcome names. The stepping
-// buttons take the same road through calc.StepRatio. A series chosen in the
+// buttons take the same road through calc.Press. A series chosen in the
 // grid's menu (SeriesClick) goes to calc.SetSeries, and a table on show is
 // asked for again by the road of "Spočítať".
 #pragma once

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/calculation.h"
+#include "calc/state_access.h"
 
 namespace vantimo {
 
@@ -28,12 +29,12 @@ protected:
     // The state a table fill starts from in a search pass.
     void Prepare(int kind, float uin, float uout, int shift)
     {
-        calc.state.DividerKind = kind;
-        calc.state.Uin = uin;
-        calc.state.Uout = uout;
-        calc.state.RatioShift = shift;
-        calc.state.MaxError = -100;
-        calc.state.MinError = 100;
+        StateOf(calc).DividerKind = kind;
+        StateOf(calc).Uin = uin;
+        StateOf(calc).Uout = uout;
+        StateOf(calc).RatioShift = shift;
+        StateOf(calc).MaxError = -100;
+        StateOf(calc).MinError = 100;
     }
 
     std::string Cell(int column, int row) const { return std::string(calc.sheet().Text(column, row)); }

@@ -16,6 +16,7 @@
 #include "calc/conversion.h"
 #include "calc/reference/reference.h"
 #include "calc/series.h"
+#include "calc/state_access.h"
 
 namespace vantimo::differential {
 
@@ -146,16 +147,16 @@ inline void CompareFill(Mismatches& m, const ref::FillRecord& record, std::strin
     Calculation probe;
     probe.SetSeries(series);
     probe.SetDecimalSeparator(DecimalSeparator::FromSetting(separator));
-    probe.state = ToCalculation(record.before);
+    StateOf(probe) = ToCalculation(record.before);
     std::optional<Fault> fault;
     try {
-        probe.FillTable();
+        FillTable(probe);
     } catch (const ArithmeticFault& f) {
         fault = f.fault();
     }
     Mismatches here;
     here.Same("fault", FaultName(fault), FaultName(record.fault));
-    CompareState(here, probe.state, record.after);
+    CompareState(here, StateOf(probe), record.after);
     CompareRows(here, probe.sheet(), record.written);
     if (const std::string diff = here.str(); !diff.empty()) {
         m.Note("fill of RatioShift " + std::to_string(record.before.RatioShift)
@@ -182,7 +183,7 @@ inline void CompareAfter(Mismatches& m, const Calculation& calc, const Outcome& 
 {
     CompareOutcome(m, c, r);
     m.Same("series", std::string(Describe(calc.series()).name), model.series().name);
-    CompareState(m, calc.state, model.state);
+    CompareState(m, StateOf(calc), model.state);
     CompareSheet(m, calc.sheet(), model.sheet);
     if (everyFill)
         for (const ref::FillRecord& record : r.fills)
@@ -192,7 +193,7 @@ inline void CompareAfter(Mismatches& m, const Calculation& calc, const Outcome& 
 inline std::string CompareRequest(Calculation& calc, ref::Model& model, std::string_view uin,
                                   std::string_view uout, bool resistive, bool everyFill = true)
 {
-    const Outcome c = calc.Compute(uin, uout, resistive);
+    const Outcome c = calc.Compute(uin, uout, resistive ? Circuit::Resistive : Circuit::Feedback);
     const ref::Outcome r = model.Compute(uin, uout, resistive);
     Mismatches m;
     CompareAfter(m, calc, c, model, r, everyFill);
@@ -201,7 +202,7 @@ inline std::string CompareRequest(Calculation& calc, ref::Model& model, std::str
 
 inline std::string CompareStep(Calculation& calc, ref::Model& model, int step)
 {
-    const Outcome c = calc.StepRatio(step);
+    const Outcome c = calc.Press(step < 0 ? Step::Up : Step::Down);
     const ref::Outcome r = model.StepRatio(step);
     Mismatches m;
     CompareAfter(m, calc, c, model, r, true);

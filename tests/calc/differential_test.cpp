@@ -402,17 +402,17 @@ TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
         Calculation calc;
         calc.SetSeries(series());
         calc.SetDecimalSeparator(DecimalSeparator::FromSetting(separator));
-        calc.state = differential::ToCalculation(model.state);
+        StateOf(calc) = differential::ToCalculation(model.state);
         std::optional<Fault> fault;
         try {
-            calc.FillTable();
+            FillTable(calc);
         } catch (const ArithmeticFault& f) {
             fault = f.fault();
         }
         const ref::FillRecord record = model.FillTable();
         differential::Mismatches m;
         m.Same("fault", differential::FaultName(fault), differential::FaultName(record.fault));
-        differential::CompareState(m, calc.state, model.state);
+        differential::CompareState(m, StateOf(calc), model.state);
         differential::CompareSheet(m, calc.sheet(), model.sheet);
         char input[200];
         std::snprintf(input, sizeof input,

@@ -29,7 +29,7 @@ using FillTableTest = CalculationTest;
 TEST_F(FillTableTest, StateStartsAtZeroAndE24Loads)
 {
     Calculation fresh;
-    const CalculationState& s = fresh.state;
+    const CalculationState& s = StateOf(fresh);
     EXPECT_EQ(s.E24, (std::array<std::uint8_t, 24>{}));
     for (std::int32_t value : {s.DividerKind, s.RatioShift, s.LastShift, s.EarlierShift, s.NormShift})
         EXPECT_EQ(value, 0);
@@ -49,11 +49,11 @@ TEST_F(FillTableTest, R2RunsThroughTheSeriesAndR1ThatManyPlacesFurther)
     };
     const std::string series = "10 11 12 13 15 16 18 20 22 24 27 30 33 36 39 43 47 51 56 62 68 75 82 91";
     Prepare(1, 12, 5, 0);
-    calc.FillTable();
+    FillTable(calc);
     EXPECT_EQ(column(1), series);
     EXPECT_EQ(column(0), series);
     Prepare(1, 12, 5, 4);
-    calc.FillTable();
+    FillTable(calc);
     EXPECT_EQ(column(1), series);
     EXPECT_EQ(column(0), "15 16 18 20 22 24 27 30 33 36 39 43 47 51 56 62 68 75 82 91 100 110 120 130");
 }
@@ -87,7 +87,7 @@ TEST_F(FillTableTest, RowsMatchTheWorkedExamples)
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         Prepare(c.kind, c.uin, c.uout, c.shift);
-        calc.FillTable();
+        FillTable(calc);
         EXPECT_EQ(Cell(0, c.row), c.r1);
         EXPECT_EQ(Cell(1, c.row), c.r2);
         if (c.uoutText) {
@@ -126,12 +126,12 @@ TEST_F(FillTableTest, RowsKeepTheSeparatorTheyWereWrittenWith)
         SCOPED_TRACE(c.name);
         Reset(DecimalSeparator::FromSetting(c.setting));
         Prepare(c.kind, c.uin, c.uout, c.shift);
-        calc.FillTable();
+        FillTable(calc);
         EXPECT_EQ(Cell(c.column, 1), c.text);
         // A new setting changes the rows of the next fill, not those on screen.
         calc.SetDecimalSeparator(kComma);
         EXPECT_EQ(Cell(c.column, 1), c.text);
-        calc.FillTable();
+        FillTable(calc);
         EXPECT_EQ(Cell(c.column, 1), c.commaText);
     }
 }
@@ -141,8 +141,8 @@ TEST_F(FillTableTest, ASheetHandsOutTheNumbersARowWasWrittenWith)
     EXPECT_EQ(calc.sheet().Pair(1), nullptr);
     EXPECT_EQ(calc.sheet().Pair(24), nullptr);
     Prepare(1, 12, 5, 4);
-    calc.FillTable();
-    calc.state.Uin = 7;  // a later request's voltage does not reach the rows
+    FillTable(calc);
+    StateOf(calc).Uin = 7;  // a later request's voltage does not reach the rows
     struct Case {
         int row;
         std::uint8_t r2, r1Entry;
@@ -175,7 +175,7 @@ TEST_F(FillTableTest, ASheetHandsOutTheNumbersARowWasWrittenWith)
 TEST_F(FillTableTest, CellsOutsideTheSheetAreRefused)
 {
     Prepare(1, 12, 5, 4);
-    calc.FillTable();
+    FillTable(calc);
     for (const auto& [column, row] : {std::pair{4, 1}, {-1, 1}, {4, 0}, {0, 25}, {0, -1}})
         EXPECT_THROW(calc.sheet().Text(column, row), std::out_of_range) << column << ", " << row;
     EXPECT_THROW(calc.sheet().Pair(25), std::out_of_range);
@@ -184,22 +184,22 @@ TEST_F(FillTableTest, CellsOutsideTheSheetAreRefused)
 TEST_F(FillTableTest, ExtremesAreTheLargestAndSmallestDeviation)
 {
     Prepare(1, 12, 5, 4);
-    calc.FillTable();
-    EXPECT_NEAR(calc.state.MaxError, -0.6897, 1e-4);
-    EXPECT_NEAR(calc.state.MinError, -5.4545, 1e-4);
+    FillTable(calc);
+    EXPECT_NEAR(StateOf(calc).MaxError, -0.6897, 1e-4);
+    EXPECT_NEAR(StateOf(calc).MinError, -5.4545, 1e-4);
 
     Prepare(1, 12, 5, 0);
-    calc.FillTable();
-    EXPECT_EQ(calc.state.MaxError, 20.0F);
-    EXPECT_EQ(calc.state.MinError, 20.0F);
+    FillTable(calc);
+    EXPECT_EQ(StateOf(calc).MaxError, 20.0F);
+    EXPECT_EQ(StateOf(calc).MinError, 20.0F);
 
     // The fill only raises MaxError and lowers MinError.
     Prepare(1, 12, 5, 0);
-    calc.state.MaxError = 50;
-    calc.state.MinError = -50;
-    calc.FillTable();
-    EXPECT_EQ(calc.state.MaxError, 50.0F);
-    EXPECT_EQ(calc.state.MinError, -50.0F);
+    StateOf(calc).MaxError = 50;
+    StateOf(calc).MinError = -50;
+    FillTable(calc);
+    EXPECT_EQ(StateOf(calc).MaxError, 50.0F);
+    EXPECT_EQ(StateOf(calc).MinError, -50.0F);
 }
 
 struct FaultCase {
@@ -229,10 +229,10 @@ TEST_F(FillTableTest, FaultsEndTheFillAndKeepWhatWasWritten)
         SCOPED_TRACE(c.name);
         // A table of shift 0 first, so that untouched rows can be told apart.
         Prepare(1, 12, 5, 0);
-        calc.FillTable();
+        FillTable(calc);
         Prepare(c.kind, c.uin, c.uout, c.shift);
         try {
-            calc.FillTable();
+            FillTable(calc);
             ADD_FAILURE() << "no fault";
         } catch (const ArithmeticFault& fault) {
             EXPECT_EQ(fault.fault(), c.fault);
@@ -263,15 +263,15 @@ TEST_F(FillTableTest, EveryShiftFillsAsWhenFilledFirst)
         float decade, maxError, minError;
     };
     const auto fill = [](Calculation& c, int shift, std::size_t rows) {
-        c.state.DividerKind = 2;
-        c.state.Uin = 0.17F;  // faults at the decade, not at a deviation
-        c.state.Uout = 5;
-        c.state.RatioShift = shift;
-        c.state.MaxError = -100;
-        c.state.MinError = 100;
+        StateOf(c).DividerKind = 2;
+        StateOf(c).Uin = 0.17F;  // faults at the decade, not at a deviation
+        StateOf(c).Uout = 5;
+        StateOf(c).RatioShift = shift;
+        StateOf(c).MaxError = -100;
+        StateOf(c).MinError = 100;
         Fill result;
         try {
-            c.FillTable();
+            FillTable(c);
         } catch (const ArithmeticFault& fault) {
             result.fault = fault.fault();
         }
@@ -279,10 +279,10 @@ TEST_F(FillTableTest, EveryShiftFillsAsWhenFilledFirst)
             if (c.sheet().Pair(row))
                 result.newRows.push_back(std::string(c.sheet().Text(0, row)) + " / "
                                          + std::string(c.sheet().Text(3, row)));
-        result.normShift = c.state.NormShift;
-        result.decade = c.state.Decade;
-        result.maxError = c.state.MaxError;
-        result.minError = c.state.MinError;
+        result.normShift = StateOf(c).NormShift;
+        result.decade = StateOf(c).Decade;
+        result.maxError = StateOf(c).MaxError;
+        result.minError = StateOf(c).MinError;
         return result;
     };
     for (const int direction : {1, -1}) {
@@ -306,8 +306,8 @@ TEST_F(FillTableTest, EveryShiftFillsAsWhenFilledFirst)
 TEST_F(FillTableTest, DecadeSinksToZeroQuietly)
 {
     Prepare(1, 12, 5, -1081);
-    calc.FillTable();
-    EXPECT_EQ(calc.state.Decade, 0.0F);
+    FillTable(calc);
+    EXPECT_EQ(StateOf(calc).Decade, 0.0F);
     EXPECT_EQ(Cell(0, 1), "0");
     EXPECT_EQ(Cell(2, 1), "12");
 }
@@ -352,7 +352,7 @@ TEST_F(FillTableTest, EverySeriesFillsItsRowsThroughTheDecades)
         const int n = Describe(c.series).size;
         ASSERT_EQ(calc.sheet().RowCount(), n + 1);
         Prepare(1, 12, 5, c.shift);
-        calc.FillTable();
+        FillTable(calc);
         EXPECT_EQ(Cell(0, c.row), c.r1);
         EXPECT_EQ(Cell(1, c.row), c.r2);
         EXPECT_NE(calc.sheet().Pair(n), nullptr);
@@ -364,16 +364,16 @@ TEST_F(FillTableTest, EverySeriesFillsItsRowsThroughTheDecades)
 TEST_F(FillTableTest, AnotherSeriesStartsAnEmptySheet)
 {
     Prepare(1, 12, 5, 4);
-    calc.FillTable();
+    FillTable(calc);
     calc.SetSeries(Series::E24);  // the same series keeps the table
     EXPECT_EQ(Cell(0, 1), "15");
     calc.SetSeries(Series::E192);
     EXPECT_EQ(calc.sheet().Pair(1), nullptr);
-    calc.FillTable();
+    FillTable(calc);
     calc.SetSeries(Series::E24);
     EXPECT_EQ(calc.sheet().RowCount(), ResultSheet::kRows);
     EXPECT_EQ(calc.sheet().Pair(24), nullptr);
-    EXPECT_EQ(calc.state.E24[6], 18);  // the state's E24 stays what E24 fills from
+    EXPECT_EQ(StateOf(calc).E24[6], 18);  // the state's E24 stays what E24 fills from
 
     ResultSheet sheet;
     for (const int refused : {0, -1, 193})

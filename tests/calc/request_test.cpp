@@ -10,14 +10,14 @@
 namespace vantimo {
 namespace {
 
-constexpr bool kResistive = true;
-constexpr bool kFeedback = false;
+constexpr Circuit kResistive = Circuit::Resistive;
+constexpr Circuit kFeedback = Circuit::Feedback;
 
 using RequestTest = CalculationTest;
 
 struct SearchCase {
     const char* name;
-    bool resistive;
+    Circuit resistive;
     const char *uin, *uout;
     int ratioShift;  // after the request; the passes move it by one each
     int lastShift, earlierShift;
@@ -57,9 +57,9 @@ TEST_F(RequestTest, SearchStopsWhereTheDeviationsChangeSign)
         SCOPED_TRACE(c.name);
         Reset();
         const Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
-        EXPECT_EQ(calc.state.RatioShift, c.ratioShift);
-        EXPECT_EQ(calc.state.LastShift, c.lastShift);
-        EXPECT_EQ(calc.state.EarlierShift, c.earlierShift);
+        EXPECT_EQ(StateOf(calc).RatioShift, c.ratioShift);
+        EXPECT_EQ(StateOf(calc).LastShift, c.lastShift);
+        EXPECT_EQ(StateOf(calc).EarlierShift, c.earlierShift);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(outcome.fault, c.fault);
         EXPECT_EQ(Row(1), c.row1);
@@ -73,28 +73,28 @@ TEST_F(RequestTest, SteppingRefillsFromTheStoredState)
 {
     calc.Compute("12", "5", kResistive);
     const std::string shown = Row(1);
-    ASSERT_EQ(calc.state.RatioShift, 3);
+    ASSERT_EQ(StateOf(calc).RatioShift, 3);
 
     // After a return stop "   Nadol" fills shift 4 again: the same table.
-    Outcome outcome = calc.StepRatio(+1);
-    EXPECT_EQ(calc.state.RatioShift, 4);
+    Outcome outcome = calc.Press(Step::Down);
+    EXPECT_EQ(StateOf(calc).RatioShift, 4);
     EXPECT_EQ(Row(1), shown);
     EXPECT_TRUE(outcome.focusGrid);
     EXPECT_FALSE(outcome.message || outcome.fault);
 
     // "  Nahor" twice goes to shift 2; the header and search shifts stay.
-    calc.StepRatio(-1);
-    calc.StepRatio(-1);
-    EXPECT_EQ(calc.state.RatioShift, 2);
+    calc.Press(Step::Up);
+    calc.Press(Step::Up);
+    EXPECT_EQ(StateOf(calc).RatioShift, 2);
     EXPECT_EQ(calc.sheet().Text(0, 1), "12");
-    EXPECT_EQ(calc.state.LastShift, 3);
-    EXPECT_EQ(calc.state.EarlierShift, 4);
+    EXPECT_EQ(StateOf(calc).LastShift, 3);
+    EXPECT_EQ(StateOf(calc).EarlierShift, 4);
     EXPECT_EQ(calc.sheet().Text(0, 0), "  R1");
 
     // Up then down shows the table that was there before the two presses.
     const std::string before = Row(13);
-    calc.StepRatio(-1);
-    calc.StepRatio(+1);
+    calc.Press(Step::Up);
+    calc.Press(Step::Down);
     EXPECT_EQ(Row(13), before);
 }
 
@@ -103,29 +103,79 @@ TEST_F(RequestTest, SteppingUsesTheLastRequestNotTheFields)
     calc.Compute("12", "5", kResistive);
     // A refused request still stores its voltage; the step then uses it.
     calc.Compute("12x", "5", kFeedback);
-    EXPECT_EQ(calc.state.Uin, 12.0F);
-    EXPECT_EQ(calc.state.DividerKind, 1);
-    calc.StepRatio(+1);
+    EXPECT_EQ(StateOf(calc).Uin, 12.0F);
+    EXPECT_EQ(StateOf(calc).DividerKind, 1);
+    calc.Press(Step::Down);
     EXPECT_EQ(calc.sheet().Text(2, 1), "4,8000");
+}
+
+// A request and its presses as the window's buttons allow them: none until
+// a search pass has completed, every one after, also after the message that
+// ends a search which could never stop.
+struct SessionCase {
+    const char* name;
+    Circuit circuit;
+    const char *uin, *uout;
+    int presses;  // "   Nadol", "  Nahor" where negative
+    std::optional<Message> message;
+    std::optional<Fault> fault;  // of the request
+    std::size_t pressesRun;
+    bool wholeTable;
+    int keptShift;
+};
+
+TEST_F(RequestTest, PressesRunAsTheSteppingButtonsAllow)
+{
+    // clang-format off
+    const SessionCase cases[] = {
+        {"no_presses",                kResistive, "12",  "5",    0,  {},                         {},                     0, true,  3},
+        {"presses_after_a_search",    kResistive, "12",  "5",   -2,  {},                         {},                     2, true,  1},
+        {"refused_text_no_presses",   kResistive, "12x", "5",    3,  Message::InputVoltage,      {},                     0, false, 0},
+        {"refused_relation_no_press", kResistive, "3",   "5",    1,  Message::ResistiveRelation, {},                     0, false, 1},
+        {"first_pass_fault_no_press", kResistive, "12",  "0",    2,  {},                         Fault::DivisionByZero,  0, false, 1},
+        {"later_pass_fault_presses",  kFeedback,  "0",   "5",   -2,  {},                         Fault::Overflow,        2, true,  910},
+        {"message_then_presses",      kFeedback,  "-3.3", "-1.2", -1, Message::NoSuitableRatio,  {},                     1, true,  -1083},
+        {"message_without_presses",   kFeedback,  "-3.3", "-1.2", 0,  Message::NoSuitableRatio,  {},                     0, false, -1082},
+    };
+    // clang-format on
+    for (const SessionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        const Session session = calc.Run(c.uin, c.uout, c.circuit, c.presses);
+        EXPECT_EQ(session.request.message, c.message);
+        EXPECT_EQ(session.request.fault, c.fault);
+        EXPECT_EQ(session.presses.size(), c.pressesRun);
+        EXPECT_EQ(session.wholeTable, c.wholeTable);
+        EXPECT_EQ(calc.KeptShift(), c.keptShift);
+        EXPECT_EQ(calc.SteppingEnabled(), session.request.enableStepping);
+        // A press while the buttons are disabled changes nothing.
+        if (!calc.SteppingEnabled()) {
+            const std::string before = Table(calc);
+            const Outcome pressed = calc.Press(Step::Down);
+            EXPECT_FALSE(pressed.focusGrid || pressed.fault || pressed.message);
+            EXPECT_EQ(calc.KeptShift(), c.keptShift);
+            EXPECT_EQ(Table(calc), before);
+        }
+    }
 }
 
 TEST_F(RequestTest, FaultInAStepKeepsTheSteppedShift)
 {
     calc.Compute("0", "5", kFeedback);
-    ASSERT_EQ(calc.state.RatioShift, 912);
-    Outcome outcome = calc.StepRatio(+1);
+    ASSERT_EQ(StateOf(calc).RatioShift, 912);
+    Outcome outcome = calc.Press(Step::Down);
     EXPECT_EQ(outcome.fault, Fault::Overflow);
     EXPECT_FALSE(outcome.focusGrid);
-    EXPECT_EQ(calc.state.RatioShift, 913);
-    calc.StepRatio(-1);
-    outcome = calc.StepRatio(-1);
+    EXPECT_EQ(StateOf(calc).RatioShift, 913);
+    calc.Press(Step::Up);
+    outcome = calc.Press(Step::Up);
     EXPECT_FALSE(outcome.fault);
-    EXPECT_EQ(calc.state.RatioShift, 911);
+    EXPECT_EQ(StateOf(calc).RatioShift, 911);
 }
 
 struct EntryCase {
     const char* name;
-    bool resistive;
+    Circuit resistive;
     const char *uin, *uout;
     std::optional<Message> message;
     float storedUin, storedUout;
@@ -151,15 +201,15 @@ TEST_F(RequestTest, EntryChecksShowTheirMessageAndKeepWhatWasStored)
         // An earlier request leaves state that a refused entry must not reset.
         Reset();
         calc.Compute("7", "7", kResistive);
-        calc.state.RatioShift = -5;
+        StateOf(calc).RatioShift = -5;
         const std::string table = Row(1);
 
         const Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_FALSE(outcome.fault);
-        EXPECT_EQ(calc.state.Uin, c.storedUin);
-        EXPECT_EQ(calc.state.Uout, c.storedUout);
-        EXPECT_EQ(calc.state.RatioShift, c.ratioShift);
+        EXPECT_EQ(StateOf(calc).Uin, c.storedUin);
+        EXPECT_EQ(StateOf(calc).Uout, c.storedUout);
+        EXPECT_EQ(StateOf(calc).RatioShift, c.ratioShift);
         if (c.message) {
             EXPECT_FALSE(outcome.enableStepping || outcome.focusGrid);
             EXPECT_EQ(Row(1), table);
@@ -193,11 +243,11 @@ TEST_F(RequestTest, RelationCheckRunsAfterTheSearchStateIsSet)
 {
     calc.Compute("12", "5", kResistive);
     calc.Compute("5", "1,25", kFeedback);
-    EXPECT_EQ(calc.state.DividerKind, 2);
-    EXPECT_EQ(calc.state.RatioShift, 1);
-    EXPECT_EQ(calc.state.LastShift, 1);
-    EXPECT_EQ(calc.state.EarlierShift, 1);
-    EXPECT_EQ(calc.state.Searching, 1);
+    EXPECT_EQ(StateOf(calc).DividerKind, 2);
+    EXPECT_EQ(StateOf(calc).RatioShift, 1);
+    EXPECT_EQ(StateOf(calc).LastShift, 1);
+    EXPECT_EQ(StateOf(calc).EarlierShift, 1);
+    EXPECT_EQ(StateOf(calc).Searching, 1);
 }
 
 TEST_F(RequestTest, OverflowingEntryFaultsAndKeepsTheOldValue)
@@ -208,18 +258,18 @@ TEST_F(RequestTest, OverflowingEntryFaultsAndKeepsTheOldValue)
     Outcome outcome = calc.Compute(digitsAndLetter, "5", kResistive);
     EXPECT_EQ(outcome.fault, Fault::Overflow);
     EXPECT_FALSE(outcome.message);
-    EXPECT_EQ(calc.state.Uin, 12.0F);
+    EXPECT_EQ(StateOf(calc).Uin, 12.0F);
 
     // In the second field: the first one is already stored.
     outcome = calc.Compute("20", "1e39", kResistive);
     EXPECT_EQ(outcome.fault, Fault::Overflow);
-    EXPECT_EQ(calc.state.Uin, 20.0F);
-    EXPECT_EQ(calc.state.Uout, 5.0F);
-    EXPECT_EQ(calc.state.RatioShift, 3);
+    EXPECT_EQ(StateOf(calc).Uin, 20.0F);
+    EXPECT_EQ(StateOf(calc).Uout, 5.0F);
+    EXPECT_EQ(StateOf(calc).RatioShift, 3);
 
     // A power of 5120 or more is an infinity, stored without a fault.
     outcome = calc.Compute("1e5120", "5", kResistive);
-    EXPECT_EQ(calc.state.Uin, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(StateOf(calc).Uin, std::numeric_limits<float>::infinity());
     EXPECT_FALSE(outcome.message);
 }
 
@@ -238,15 +288,15 @@ TEST_F(RequestTest, RandomTextsAlwaysEnd)
     // The table of one shift filled on its own, from the state the request left.
     const auto tableAt = [&](std::int32_t shift) {
         Calculation alone = calc;
-        alone.state.RatioShift = shift;
-        alone.FillTable();
+        StateOf(alone).RatioShift = shift;
+        FillTable(alone);
         return Table(alone);
     };
     for (int request = 0; request < 3000; ++request) {
         const std::string uin = randomText(), uout = randomText();
         SCOPED_TRACE("'" + uin + "' '" + uout + "'");
         const std::string before = Table(calc);
-        const Outcome outcome = calc.Compute(uin, uout, random() % 2 == 0);
+        const Outcome outcome = calc.Compute(uin, uout, random() % 2 == 0 ? kResistive : kFeedback);
         if (outcome.message && outcome.message != Message::NoSuitableRatio) {
             // An entry check ends the request before any fill.
             EXPECT_FALSE(outcome.enableStepping || outcome.focusGrid || outcome.fault);
@@ -255,11 +305,12 @@ TEST_F(RequestTest, RandomTextsAlwaysEnd)
             // The last pass filled the shift it started from, which the search
             // keeps as EarlierShift; that table is the one on screen.
             EXPECT_TRUE(outcome.enableStepping && outcome.focusGrid);
-            EXPECT_EQ(Table(calc), tableAt(calc.state.EarlierShift));
+            EXPECT_EQ(Table(calc), tableAt(StateOf(calc).EarlierShift));
         }
         for (int step = static_cast<int>(random() % 4); step > 0; --step) {
-            if (!calc.StepRatio(random() % 2 == 0 ? -1 : 1).fault) {
-                EXPECT_EQ(Table(calc), tableAt(calc.state.RatioShift));
+            const Outcome pressed = calc.Press(random() % 2 == 0 ? Step::Up : Step::Down);
+            if (pressed.focusGrid) {
+                EXPECT_EQ(Table(calc), tableAt(StateOf(calc).RatioShift));
             }
         }
         for (int row = 1; row < ResultSheet::kRows; ++row) {
@@ -304,13 +355,13 @@ TEST_F(RequestTest, EverySeriesEndsItsSearchesAtItsOwnBounds)
         calc.SetSeries(c.series);
         const Outcome unending = calc.Compute("5", "-1", kResistive);
         EXPECT_EQ(unending.message, Message::NoSuitableRatio);
-        EXPECT_EQ(calc.state.EarlierShift, c.zeroDecade);
-        EXPECT_EQ(calc.state.RatioShift, c.zeroDecade - 1);
+        EXPECT_EQ(StateOf(calc).EarlierShift, c.zeroDecade);
+        EXPECT_EQ(StateOf(calc).RatioShift, c.zeroDecade - 1);
         EXPECT_EQ(Row(1), c.unendingRow1);
 
         const Outcome overflow = calc.Compute("0", "5", kFeedback);
         EXPECT_EQ(overflow.fault, Fault::Overflow);
-        EXPECT_EQ(calc.state.RatioShift, c.overflow);
+        EXPECT_EQ(StateOf(calc).RatioShift, c.overflow);
 
         const Outcome ordinary = calc.Compute("12", "5", kResistive);
         EXPECT_FALSE(ordinary.message || ordinary.fault);

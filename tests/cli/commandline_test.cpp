@@ -31,8 +31,8 @@
 namespace vantimo {
 namespace {
 
-constexpr bool kResistive = true;
-constexpr bool kFeedback = false;
+constexpr Circuit kResistive = Circuit::Resistive;
+constexpr Circuit kFeedback = Circuit::Feedback;
 
 struct Finished {
     int exitCode = -1;
@@ -126,7 +126,7 @@ using Cells = std::vector<std::vector<QString>>;
 struct TableCase {
     const char* name;
     std::vector<const char*> arguments;
-    bool resistive;
+    Circuit resistive;
     const char *uin, *uout;
     int steps;  // presses after the request, "  Nahor" when negative
     Series series = Series::E24;
@@ -168,6 +168,9 @@ const TableCase kTableCases[] = {
     // The 912th pass overflows; the passes before it enabled the stepping
     // buttons, so the presses go on and fill tables, the fault said first.
     {"presses_after_a_later_pass_faults", {"-s", "-k", "-2", "0", "5"}, kFeedback,  "0",    "5",   -2},
+    // The search ends by its message after passes that enabled the buttons:
+    // the presses go on, the message said first.
+    {"presses_after_the_message", {"-s", "-k", "-1", "--", "-3.3", "-1.2"}, kFeedback, "-3.3", "-1.2", -1},
 };
 // clang-format on
 
@@ -180,12 +183,14 @@ protected:
         calc.LoadE24();
         calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
         calc.SetSeries(c.series);
-        const Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
-        ASSERT_FALSE(outcome.message);
-        if (outcome.fault)
-            expectedErr = (ErrorBoxText(FaultText(*outcome.fault)) + u'\n').toUtf8();
-        for (int step = 0; step < std::abs(c.steps); ++step)
-            ASSERT_FALSE(calc.StepRatio(c.steps < 0 ? -1 : 1).fault);
+        const Session session = calc.Run(c.uin, c.uout, c.resistive, c.steps);
+        ASSERT_TRUE(!session.request.message || session.request.message == Message::NoSuitableRatio);
+        if (session.request.message)
+            expectedErr = (MessageBoxText(MessageText(*session.request.message)) + u'\n').toUtf8();
+        if (session.request.fault)
+            expectedErr = (ErrorBoxText(FaultText(*session.request.fault)) + u'\n').toUtf8();
+        ASSERT_EQ(session.presses.size(), static_cast<std::size_t>(std::abs(c.steps)));
+        ASSERT_TRUE(session.wholeTable);
         ASSERT_EQ(calc.sheet().RowCount(), Describe(c.series).size + 1);
         for (int row = 0; row < calc.sheet().RowCount(); ++row) {
             expected.emplace_back();
@@ -293,19 +298,22 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
 
     const TableCase& c = GetParam();
-    EXPECT_EQ(json[u"circuit"].toString(), c.resistive ? u"resistive" : u"feedback");
+    EXPECT_EQ(json[u"circuit"].toString(), c.resistive == kResistive ? u"resistive" : u"feedback");
     EXPECT_EQ(json[u"series"].toString(), QString::fromLatin1(Describe(c.series).name));
     EXPECT_EQ(json[u"uin"][u"typed"].toString(), QString::fromUtf8(c.uin));
     EXPECT_EQ(json[u"uout"][u"typed"].toString(), QString::fromUtf8(c.uout));
-    EXPECT_EQ(json[u"uin"][u"stored"].toDouble(), calc.state.Uin);
-    EXPECT_EQ(json[u"uout"][u"stored"].toDouble(), calc.state.Uout);
+    EXPECT_EQ(json[u"uin"][u"stored"].toDouble(), calc.StoredUin());
+    EXPECT_EQ(json[u"uout"][u"stored"].toDouble(), calc.StoredUout());
     EXPECT_EQ(json[u"uin"][u"text"].toString().toStdString(),
-              GeneralText(calc.state.Uin, calc.sheet().Pair(1)->separator));
-    EXPECT_EQ(json[u"ratioShift"].toInt(), calc.state.RatioShift);
+              GeneralText(calc.StoredUin(), calc.sheet().Pair(1)->separator));
+    EXPECT_EQ(json[u"ratioShift"].toInt(), calc.KeptShift());
     // The shown shift is the one whose fill gives the rows shown.
+    // Pressed on to the step past it and back, so that the last fill is the shown shift's.
     Calculation refill = calc;
-    refill.state.RatioShift = json[u"shownShift"].toInt();
-    refill.FillTable();
+    const int pastShown = json[u"shownShift"].toInt() + 1 - refill.KeptShift();
+    for (int press = 0; press < std::abs(pastShown); ++press)
+        refill.Press(pastShown < 0 ? Step::Up : Step::Down);
+    refill.Press(Step::Up);
     for (int row = 0; row < calc.sheet().RowCount(); ++row)
         EXPECT_TRUE(RowTextsOf(refill.sheet(), row) == RowTextsOf(calc.sheet(), row))
             << "shownShift " << json[u"shownShift"].toInt() << ", row " << row;

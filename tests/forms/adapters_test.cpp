@@ -87,7 +87,7 @@ TEST_F(KeyTest, EnterInAnEditFieldComputesNothingAndEscClosesNothing)
         }
     }
     EXPECT_EQ(Row(0), QStringList({"", "", "", ""}));
-    EXPECT_EQ(form.calculation().state.RatioShift, 0);
+    EXPECT_EQ(form.calculation().KeptShift(), 0);
     EXPECT_FALSE(Button("Button2")->isEnabled());
 }
 
@@ -102,7 +102,7 @@ TEST_F(KeyTest, AFocusedPushButtonReactsToEnter)
 
     Button("Button3")->setFocus(Qt::TabFocusReason);
     PressKey(form, Qt::Key_Enter);  // the one of the number pad
-    EXPECT_EQ(form.calculation().state.RatioShift, 4);
+    EXPECT_EQ(form.calculation().KeptShift(), 4);
 
     Button("Button5")->setFocus(Qt::TabFocusReason);
     PressKey(form, Qt::Key_Escape);

@@ -63,8 +63,8 @@ public:
 
 struct SweepCase {
     const char* name;
-    std::int32_t kind;
-    float uin, uout;
+    Circuit circuit;
+    const char *uin, *uout;
 };
 
 // The significant digits of a number text: no sign, separator, exponent, or
@@ -106,8 +106,8 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
 {
     // clang-format off
     const SweepCase cases[] = {
-        {"resistive_12_to_5",  1, 12,   5},
-        {"feedback_1_25_to_5", 2, 1.25F, 5},
+        {"resistive_12_to_5",  Circuit::Resistive, "12",   "5"},
+        {"feedback_1_25_to_5", Circuit::Feedback,  "1,25", "5"},
     };
     // clang-format on
     std::map<QString, QString> shownOf;
@@ -121,17 +121,15 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
         ASSERT_EQ(grid.font(), Grid()->font());
         const QFontMetrics metrics(grid.font());
         const int room = StringGrid::kCellWidth - StringGrid::kTextInset;
-        calc.state.DividerKind = c.kind;
-        calc.state.Uin = c.uin;
-        calc.state.Uout = c.uout;
+        // The request, then presses down to the first shift of the sweep.
+        calc.Compute(c.uin, c.uout, c.circuit);
+        while (calc.KeptShift() > -1081)
+            calc.Press(Step::Up);
         int shortened = 0, fixedShortened = 0;
         for (int shift = -1081; shift <= 935; ++shift) {
-            calc.state.RatioShift = shift;
-            try {
-                calc.FillTable();
-            } catch (const ArithmeticFault&) {
-                // the rows written before the fault are on screen as they are
-            }
+            if (shift > -1081)
+                calc.Press(Step::Down);  // the rows written before a fault are on screen as they are
+            ASSERT_EQ(calc.KeptShift(), shift);
             grid.Refresh();
             for (int row = 1; row <= 24; ++row) {
                 for (int column = 0; column < 4; ++column) {

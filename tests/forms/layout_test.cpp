@@ -94,12 +94,13 @@ TEST_F(LayoutTest, FirstShownStateIsEmptyWithTheResistiveDivider)
     EXPECT_EQ(QApplication::focusWidget(), Edit("eUin"));
     for (int row = 0; row <= 24; ++row)
         EXPECT_EQ(Row(row), QStringList({"", "", "", ""})) << "row " << row;
-    const CalculationState& state = form.calculation().state;
-    EXPECT_EQ(state.E24[0], 10);
-    EXPECT_EQ(state.E24[16], 47);
-    EXPECT_EQ(state.E24[23], 91);
-    EXPECT_EQ(state.DividerKind, 0);
-    EXPECT_EQ(state.RatioShift, 0);
+    EXPECT_FALSE(form.calculation().circuit());
+    EXPECT_EQ(form.calculation().KeptShift(), 0);
+    // The E24 series is loaded: 10, 47 and 91 at its places in the R2 column.
+    Compute("10", "5");
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("10"));
+    EXPECT_EQ(Cell(1, 17), QStringLiteral("47"));
+    EXPECT_EQ(Cell(1, 24), QStringLiteral("91"));
 }
 
 TEST_F(LayoutTest, TheFontIsTheDesignedOneOrLiberationSansAtEightPoints)

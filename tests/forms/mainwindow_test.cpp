@@ -47,8 +47,8 @@ TEST_F(CircuitTest, SwitchingChangesLabelDrawingAndFocusButNotTheTable)
     EXPECT_EQ(Edit("eUin")->selectedText(), QStringLiteral("12"));
     EXPECT_EQ(Edit("eUout")->text(), QStringLiteral("5"));
     EXPECT_EQ(Row(1), row1);
-    EXPECT_EQ(form.calculation().state.DividerKind, 1);
-    EXPECT_EQ(form.calculation().state.RatioShift, 3);
+    EXPECT_EQ(form.calculation().circuit(), Circuit::Resistive);
+    EXPECT_EQ(form.calculation().KeptShift(), 3);
 
     Click("rb1");
     EXPECT_EQ(Find<QLabel>("Label1")->text(), QStringLiteral("   Vstupné napätie :"));
@@ -144,7 +144,7 @@ TEST_F(ComputeTest, ALongPastedTextArrivesWholeAndComputes)
         EXPECT_EQ(boxes.seen(), 0);
         EXPECT_EQ(Row(0), kHeader);
         EXPECT_EQ(Row(1), kShift4Row1);
-        EXPECT_EQ(form.calculation().state.Uout, 5.0f);
+        EXPECT_EQ(form.calculation().StoredUout(), 5.0f);
     }
 }
 
@@ -298,12 +298,12 @@ TEST_P(StepTest, SteppingAfterAReturnStopRefillsFromTheStoredRequest)
 {
     const StepCase& c = GetParam();
     Compute("12", "5");
-    ASSERT_EQ(form.calculation().state.RatioShift, 3);
+    ASSERT_EQ(form.calculation().KeptShift(), 3);
     if (c.switchCircuitFirst)
         Click("rb2");
     for (const char* press : c.presses)
         Click(press);
-    EXPECT_EQ(form.calculation().state.RatioShift, c.shift);
+    EXPECT_EQ(form.calculation().KeptShift(), c.shift);
     EXPECT_EQ(Row(0), kHeader);
     EXPECT_EQ(Row(1), c.row1);
     EXPECT_EQ(QApplication::focusWidget(), Grid());
@@ -484,10 +484,10 @@ TEST_P(SeriesChoiceTest, NamesTheSeriesShowsItsRowsAndComputesTheFieldsAgain)
     expected.LoadE24();
     expected.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
     if (c.computeFirst)
-        expected.Compute("12", "5", true);
+        expected.Compute("12", "5", Circuit::Resistive);
     expected.SetSeries(c.series);
     if (c.computeFirst)
-        expected.Compute("12", c.uoutAfter ? c.uoutAfter : "5", true);
+        expected.Compute("12", c.uoutAfter ? c.uoutAfter : "5", Circuit::Resistive);
     for (int row = 0; row <= rows; ++row) {
         SCOPED_TRACE(row);
         QStringList texts;

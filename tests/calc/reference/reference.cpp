@@ -927,7 +927,7 @@ Outcome Model::Compute(std::string_view uinText, std::string_view uoutText, bool
             state.Searching = 0;
         state.EarlierShift = state.LastShift;
         state.LastShift = state.RatioShift;
-        out.enableStepping = out.focusGrid = true;
+        steppingEnabled = out.enableStepping = out.focusGrid = true;
         // Below a Decade of zero every table is the same: the search would never end.
         if (state.Searching != 0 && state.Decade.IsZero() && state.RatioShift < filled) {
             state.Searching = 0;
@@ -940,9 +940,10 @@ Outcome Model::Compute(std::string_view uinText, std::string_view uoutText, bool
 Outcome Model::StepRatio(int step)
 {
     Outcome out;
+    if (!steppingEnabled)
+        return out;
     state.RatioShift += step;
     out.fills.push_back(FillTable());
-    // The buttons are already enabled: a step only moves the focus.
     if (out.fills.back().fault)
         out.fault = out.fills.back().fault;
     else

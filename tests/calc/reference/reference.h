@@ -162,6 +162,8 @@ public:
     State state;
     Sheet sheet;
     std::string separator = ".";
+    // The stepping buttons: disabled until a search pass completes.
+    bool steppingEnabled = false;
 
     void LoadE24();
     // The series of the next fills, E24 at start: another one empties the
