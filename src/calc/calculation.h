@@ -106,8 +106,6 @@ private:
     void FillRows(const Mantissa* mantissas);
 
     CalculationState state_;
-    // What every fill reads first, next to the state; the sheet, large
-    // enough for E192, last.
     DecimalSeparator separator_;
     ReducedDecade lastReduction_;
     Series series_ = Series::E24;
