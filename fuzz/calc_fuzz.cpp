@@ -283,7 +283,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.SetSeries(vantimo::Describe(series).name);
     model.separator = input.separator;
 
-    const Outcome request = calc.Compute(input.uin, input.uout, input.resistive);
+    const Outcome request = calc.Compute(input.uin, input.uout,
+                                         input.resistive ? vantimo::Circuit::Resistive
+                                                         : vantimo::Circuit::Feedback);
     // A search moves the shift by one a pass, from 1.
     const long long searchRows = (std::abs(static_cast<long long>(StateOf(calc).RatioShift) - 1) + 2)
                                  * vantimo::Describe(series).size;
@@ -302,7 +304,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckField(Read(input.uout), StateOf(calc).Uout, request.message == Message::OutputVoltage, faulted);
 
     for (int press : input.presses) {
-        const Outcome step = calc.StepRatio(press);
+        const Outcome step = calc.Press(press < 0 ? vantimo::Step::Up : vantimo::Step::Down);
         if (withReference) {
             const vantimo::reference::Outcome expected = model.StepRatio(press);
             vantimo::differential::Mismatches m;

@@ -45,9 +45,11 @@ calc_fuzz::Transcript Run(const calc_fuzz::Request& request)
     calc.SetSeries(kAllSeries.at(static_cast<std::size_t>(request.series)));
     calc.SetDecimalSeparator(DecimalSeparator::FromSetting(request.separator));
     calc_fuzz::Transcript transcript;
-    Record(transcript, calc, calc.Compute(request.uin, request.uout, request.resistive));
+    Record(transcript, calc,
+           calc.Compute(request.uin, request.uout,
+                        request.resistive ? Circuit::Resistive : Circuit::Feedback));
     for (const int press : request.presses)
-        Record(transcript, calc, calc.StepRatio(press));
+        Record(transcript, calc, calc.Press(press < 0 ? Step::Up : Step::Down));
     return transcript;
 }
 
