@@ -1,6 +1,6 @@
 // The window program's main block: the application, its two windows and the
-// message loop. "Vantimo" (src/cli/main.cpp) starts it when it is given no
-// arguments and a display is named.
+// message loop. The menu entry starts it, and so does "Vantimo"
+// (src/cli/main.cpp) when it is given no arguments.
 #include <thread>
 
 #include <QApplication>
