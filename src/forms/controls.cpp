@@ -43,25 +43,10 @@ void Drawing::showEvent(QShowEvent* event)
     QLabel::showEvent(event);
 }
 
-QSize CaptionSize(const QLabel& label, const QString& caption)
-{
-    // As QLabel's size hint measures a plain caption on one line, without the
-    // two further layouts of the caption it makes for its minimum size.
-    const int flags = label.alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect room(0, 0, 2000, 2000);
-    const QSize text = label.fontMetrics().boundingRect(room, flags, caption).size();
-    const QMargins margins = label.contentsMargins();
-    const int extra = 2 * label.margin();
-    return QSize(text.width() + extra + margins.left() + margins.right(),
-                 text.height() + extra + margins.top() + margins.bottom())
-        .expandedTo(label.minimumSize());
-}
-
 void SetAutoSizedCaption(QLabel* label, const QString& caption)
 {
     label->setText(caption);
-    label->ensurePolished();  // the style may set the font it is measured in
-    label->resize(CaptionSize(*label, caption));
+    label->adjustSize();
 }
 
 bool CaptionFits(const QWidget& control, const QString& caption, const QFont& font)

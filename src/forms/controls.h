@@ -55,10 +55,6 @@ private:
 // A label that sizes itself to its caption; its left and top edges stay.
 void SetAutoSizedCaption(QLabel* label, const QString& caption);
 
-// The size QLabel's size hint gives a plain one-line caption without a
-// frame, indent or mnemonic, measured once instead of three times.
-QSize CaptionSize(const QLabel& label, const QString& caption);
-
 // Whether the caption shows whole in the control with that font: a push
 // button's beside its glyph inside the button's margins, a radio button's
 // right of its indicator, a self-sizing label's before the field it names
