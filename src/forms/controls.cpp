@@ -9,26 +9,14 @@
 
 namespace vantimo {
 
-namespace {
-
-// The pixels a one-pixel pen's drawRect(QRect(x, y, w, h)) covers, as four
-// filled edges: filling takes a fraction of stroking a path.
-void FillOutline(QPainter& painter, const QRect& outer, const QColor& colour)
-{
-    painter.fillRect(outer.left(), outer.top(), outer.width(), 1, colour);
-    painter.fillRect(outer.left(), outer.bottom(), outer.width(), 1, colour);
-    painter.fillRect(outer.left(), outer.top(), 1, outer.height(), colour);
-    painter.fillRect(outer.right(), outer.top(), 1, outer.height(), colour);
-}
-
-}  // namespace
-
 void Bevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect edge = rect().adjusted(0, 0, -1, -1);
-    FillOutline(painter, edge, palette().color(QPalette::Dark));
-    FillOutline(painter, edge.translated(1, 1), palette().color(QPalette::Light));
+    const QRect edge = rect().adjusted(0, 0, -2, -2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(edge);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(edge.translated(1, 1));
 }
 
 Drawing::Drawing(const char* const* xpm, QWidget* parent) : QLabel(parent), xpm_(xpm)

@@ -24,7 +24,9 @@ Control* Place(Control* control, const char* name, QRect geometry)
 }
 
 // A lowered frame: a one-pixel rectangle in the shadow colour along the edge
-// and one in the highlight colour a pixel down and to the right.
+// and one in the highlight colour a pixel down and to the right. Not QFrame's
+// sunken box: that one runs its light lines out to the top-right and
+// bottom-left corners and keeps the shadow at the inner ones.
 class Bevel : public QWidget {
     Q_OBJECT
 
