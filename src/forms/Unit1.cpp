@@ -17,15 +17,6 @@
 #include "forms/controls.h"
 #include "forms/grid.h"
 
-// The drawings, glyphs and icon are XPM text, which is C source: compiled in,
-// they need no file, no resource lookup and no image plugin at start-up.
-#include "resources/arrow_down.xpm"
-#include "resources/arrow_up.xpm"
-#include "resources/feedback_divider.xpm"
-#include "resources/resistive_divider.xpm"
-#include "resources/vantimo_16.xpm"
-#include "resources/vantimo_32.xpm"
-
 namespace vantimo {
 namespace {
 
@@ -50,7 +41,7 @@ QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const 
 }
 
 QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QString& caption,
-                           const char* const* glyph)
+                           const QString& glyph)
 {
     auto* button = NewButton(parent, name, {312, top, 73, 25}, caption);
     button->setIcon(QIcon(QPixmap(glyph)));  // Qt greys it while the button is disabled
@@ -62,8 +53,8 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addPixmap(QPixmap(vantimo_32));
-    icon.addPixmap(QPixmap(vantimo_16));
+    icon.addPixmap(QPixmap(QStringLiteral(":/vantimo_32.xpm")));
+    icon.addPixmap(QPixmap(QStringLiteral(":/vantimo_16.xpm")));
     return icon;
 }
 
@@ -96,8 +87,8 @@ void TForm1::CreateControls()
     SetAutoSizedCaption(Label1, kInputCaption);
     Label2 = Place(new QLabel(this), "Label2", {152, 32, 88, 13});
     SetAutoSizedCaption(Label2, QStringLiteral("Výstupné napätie :"));
-    Image1 = Place(new Drawing(resistive_divider, this), "Image1", kDrawingPlace);
-    Image2 = Place(new Drawing(feedback_divider, this), "Image2", kDrawingPlace);
+    Image1 = Place(new Drawing(QStringLiteral(":/resistive_divider.xpm"), this), "Image1", kDrawingPlace);
+    Image2 = Place(new Drawing(QStringLiteral(":/feedback_divider.xpm"), this), "Image2", kDrawingPlace);
     Image2->hide();
     Bevel2 = Place(new Bevel(this), "Bevel2", {282, 144, 110, 121});
     eUin = NewField(this, "eUin", {248, 8, 49, 21});
@@ -109,8 +100,9 @@ void TForm1::CreateControls()
     tabulka = Place(new StringGrid(calc.sheet(), this), "tabulka", {0, 57, 279, 300});
     Button4 = NewButton(this, "Button4", {312, 280, 73, 25}, QStringLiteral("O programe"));
     Button5 = NewButton(this, "Button5", {312, 320, 73, 25}, QStringLiteral("Koniec"));
-    Button2 = NewStepButton(this, "Button2", 72, QStringLiteral("  Nahor"), arrow_up);
-    Button3 = NewStepButton(this, "Button3", 112, QStringLiteral("   Nadol"), arrow_down);
+    Button2 = NewStepButton(this, "Button2", 72, QStringLiteral("  Nahor"), QStringLiteral(":/arrow_up.xpm"));
+    Button3 = NewStepButton(this, "Button3", 112, QStringLiteral("   Nadol"),
+                            QStringLiteral(":/arrow_down.xpm"));
     // Assistive technology names each field by the label in front of it.
     Label1->setBuddy(eUin);
     Label2->setBuddy(eUout);

@@ -19,7 +19,7 @@ void Bevel::paintEvent(QPaintEvent*)
     painter.drawRect(edge.translated(1, 1));
 }
 
-Drawing::Drawing(const char* const* xpm, QWidget* parent) : QLabel(parent), xpm_(xpm)
+Drawing::Drawing(const QString& file, QWidget* parent) : QLabel(parent), file_(file)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -27,7 +27,7 @@ Drawing::Drawing(const char* const* xpm, QWidget* parent) : QLabel(parent), xpm_
 void Drawing::showEvent(QShowEvent* event)
 {
     if (pixmap().isNull())
-        setPixmap(QPixmap(xpm_));
+        setPixmap(QPixmap(file_));
     QLabel::showEvent(event);
 }
 

@@ -44,14 +44,14 @@ class Drawing : public QLabel {
     Q_OBJECT
 
 public:
-    // An XPM compiled into the program.
-    Drawing(const char* const* xpm, QWidget* parent);
+    // An XPM among the program's resources.
+    Drawing(const QString& file, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const char* const* xpm_;
+    QString file_;
 };
 
 // A label that sizes itself to its caption; its left and top edges stay.
