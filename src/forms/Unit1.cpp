@@ -87,8 +87,8 @@ void TForm1::CreateControls()
     SetAutoSizedCaption(Label1, kInputCaption);
     Label2 = Place(new QLabel(this), "Label2", {152, 32, 88, 13});
     SetAutoSizedCaption(Label2, QStringLiteral("Výstupné napätie :"));
-    Image1 = Place(new Drawing(QStringLiteral(":/resistive_divider.xpm"), this), "Image1", kDrawingPlace);
-    Image2 = Place(new Drawing(QStringLiteral(":/feedback_divider.xpm"), this), "Image2", kDrawingPlace);
+    Image1 = Place(NewDrawing(QStringLiteral(":/resistive_divider.xpm"), this), "Image1", kDrawingPlace);
+    Image2 = Place(NewDrawing(QStringLiteral(":/feedback_divider.xpm"), this), "Image2", kDrawingPlace);
     Image2->hide();
     Bevel2 = Place(new Bevel(this), "Bevel2", {282, 144, 110, 121});
     eUin = NewField(this, "eUin", {248, 8, 49, 21});

@@ -1,8 +1,10 @@
 #include "forms/controls.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -19,16 +21,12 @@ void Bevel::paintEvent(QPaintEvent*)
     painter.drawRect(edge.translated(1, 1));
 }
 
-Drawing::Drawing(const QString& file, QWidget* parent) : QLabel(parent), file_(file)
+QLabel* NewDrawing(const QString& file, QWidget* parent)
 {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void Drawing::showEvent(QShowEvent* event)
-{
-    if (pixmap().isNull())
-        setPixmap(QPixmap(file_));
-    QLabel::showEvent(event);
+    auto* drawing = new QLabel(parent);
+    drawing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    drawing->setPixmap(QPixmap(file));
+    return drawing;
 }
 
 void SetAutoSizedCaption(QLabel* label, const QString& caption)

@@ -4,10 +4,9 @@
 // text when a handler focuses them, buttons that Enter presses).
 #pragma once
 
-#include <QLabel>
-#include <QPixmap>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -38,21 +37,9 @@ protected:
 };
 
 // A circuit drawing, unscaled at the top-left corner (the blank right-most
-// bitmap columns fall outside the control), white drawn transparent. It is
-// decoded when first shown: start-up shows only one of the two.
-class Drawing : public QLabel {
-    Q_OBJECT
-
-public:
-    // An XPM among the program's resources.
-    Drawing(const QString& file, QWidget* parent);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QString file_;
-};
+// bitmap columns fall outside the control), white drawn transparent; the
+// file is an XPM among the program's resources.
+QLabel* NewDrawing(const QString& file, QWidget* parent);
 
 // A label that sizes itself to its caption; its left and top edges stay.
 void SetAutoSizedCaption(QLabel* label, const QString& caption);
