@@ -9,7 +9,7 @@
 namespace {
 
 // Set when the main window is created, valid until the program ends. The
-// About dialog is the main window's, built when it is first shown.
+// About dialog is the main window's.
 vantimo::TForm1* Form1 = nullptr;
 
 }  // namespace

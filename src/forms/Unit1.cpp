@@ -77,6 +77,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectHandlers();
     calc.SetDecimalSeparator(SystemDecimalSeparator());
     FormCreate();
+    about_ = new TForm2(this);
 }
 
 // Back to front: each control is drawn over the ones created before it.
@@ -209,13 +210,6 @@ void TForm1::Button3Click() { Apply(calc.StepRatio(+1)); }
 void TForm1::Button5Click() { close(); }
 
 void TForm1::Button4Click() { RunModal(AboutDialog()); }
-
-TForm2& TForm1::AboutDialog()
-{
-    if (!about_)
-        about_ = new TForm2(this);
-    return *about_;
-}
 
 void TForm1::Apply(const Outcome& outcome)
 {
