@@ -29,10 +29,7 @@ const QString kWiderFamily = QStringLiteral("Liberation Sans");
 
 QFont FormFont()
 {
-    // The list of the families costs nothing beyond filling the font database,
-    // which the first text needs anyway; asking for one family would also
-    // have fontconfig resolve its aliases.
-    const bool designed = QFontDatabase::families().contains(kDesignedFamily, Qt::CaseInsensitive);
+    const bool designed = QFontDatabase::hasFamily(kDesignedFamily);
     QFont font(designed ? kDesignedFamily : kWiderFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kLayoutPoints);
