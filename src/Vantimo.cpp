@@ -5,6 +5,8 @@
 
 #include "forms/Unit1.h"
 #include "forms/application.h"
+#include "forms/fontfitting.h"
+#include "forms/startguard.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -11,11 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/locale.h"
 #include "forms/Unit2.h"
-#include "forms/application.h"
 #include "forms/boxes.h"
 #include "forms/controls.h"
 #include "forms/grid.h"
+#include "forms/settings.h"
 
 namespace vantimo {
 namespace {
@@ -231,21 +231,5 @@ void TForm1::Apply(const Outcome& outcome)
 }
 
 QLineEdit* TForm1::FieldFor(Field field) const { return field == Field::Uin ? eUin : eUout; }
-
-void FitFontToCaptions(TForm1& mainWindow)
-{
-    QFont font = QApplication::font();  // as SetUpApplication set it
-    if (IsLayoutFamily(font))
-        return;
-    // A substitute is mostly wider: the " :" of the voltage labels would hide
-    // under the fields and the radio buttons' captions lose their ends.
-    const TForm2& about = mainWindow.AboutDialog();
-    for (double points = kLayoutPoints; points > kSmallestPoints; points -= kSubstituteSizeStep) {
-        font.setPointSizeF(points);
-        if (mainWindow.CaptionsFit(font) && about.CaptionsFit(font))
-            break;
-    }
-    QApplication::setFont(font);
-}
 
 }  // namespace vantimo

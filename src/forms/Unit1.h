@@ -82,9 +82,4 @@ private:
     TForm2* about_;
 };
 
-// With a substitute family, sets the largest size up to 8 points at which
-// every caption of both windows fits in its control; with a layout family it
-// changes nothing. Run once the main window exists.
-void FitFontToCaptions(TForm1& mainWindow);
-
 }  // namespace vantimo
