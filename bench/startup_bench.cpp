@@ -1,5 +1,7 @@
-// Start-up to the first shown window, and peak memory, of the program beside
-// the bare Qt window, in alternating runs of one session.
+// Start-up to the first shown window, and peak memory, of the window program
+// beside the bare Qt window, in alternating runs of one session. Further
+// window programs (builds of the same program with and without a tuning, say)
+// join the alternation and are shown beside both, without a target.
 //
 // It needs an X server (scripts/dev bench starts a virtual one) and asks the
 // programs for nothing: it watches the server. Every top-level window gets a
@@ -9,9 +11,9 @@
 // Each program then idles for a moment, so that work done right after the
 // first frame counts too, and is ended; its peak resident set comes from wait4.
 //
-// Given arguments for the program, it also times the program's command line
-// with them, from fork to exit, without a display, in the same alternation,
-// beside the program's start-up to its first frame.
+// Given a command line after "--", it also times that, from fork to exit,
+// without a display, in the same alternation, beside the window program's
+// start-up to its first frame.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
@@ -38,7 +40,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kIdleAfterFirstFrame = std::chrono::milliseconds(300);
 constexpr auto kGiveUp = std::chrono::seconds(20);
-constexpr double kTarget = 1.2;
+constexpr double kStartUpTarget = 1.15;
+constexpr double kMemoryTarget = 1.1;
 // The command line opens no window, so it must take a fraction of the start-up.
 constexpr double kCommandLineTarget = 0.5;
 
@@ -142,12 +145,13 @@ std::optional<Sample> RunOnce(FrameWatch& watch, const std::string& program)
 }
 
 // The whole run, output to /dev/null; nullopt unless it exits with 0.
-std::optional<double> RunCommandLine(const std::string& program, const std::vector<std::string>& arguments)
+std::optional<double> RunCommandLine(const std::vector<std::string>& commandLine)
 {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
+    std::vector<char*> argv;
+    for (const std::string& argument : commandLine)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    const std::string& program = commandLine.front();
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -192,36 +196,51 @@ Medians MediansOf(const std::vector<Sample>& samples)
     return {Median(times), Median(cpu), Median(peaks)};
 }
 
-// A row without a target is there to explain the others.
-bool PrintRow(const char* what, double bare, double program, bool targeted)
+// A row without a target (0) is there to explain the others.
+bool PrintRow(const char* what, double bare, double program, double target)
 {
     const double ratio = program / bare;
-    const bool met = ratio <= kTarget;
+    const bool met = ratio <= target;
     std::printf("%-30s %12.2f %12.2f %7.3f  %s\n", what, bare, program, ratio,
-                !targeted ? "-"
-                : met     ? "met"
-                          : "MISSED");
-    return met || !targeted;
+                target == 0 ? "-"
+                : met       ? "met"
+                            : "MISSED");
+    return met || target == 0;
+}
+
+// A further window program beside the bare window and the first program.
+void PrintBeside(const char* what, double bare, double first, double other)
+{
+    std::printf("%-30s %12.2f %12.2f %7.3f %7.3f\n", what, bare, other, other / bare, other / first);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const char* const usage =
+        "usage: startup_bench RUNS BARE_PROGRAM PROGRAM [OTHER_PROGRAM...] [-- COMMAND_LINE...]\n";
     if (argc < 4) {
-        std::fprintf(stderr, "usage: startup_bench RUNS BARE_PROGRAM PROGRAM [COMMAND_LINE_ARGUMENT...]\n");
+        std::fputs(usage, stderr);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    const std::string programs[2] = {argv[2], argv[3]};
-    const std::vector<std::string> commandLine(argv + 4, argv + argc);
+    std::vector<std::string> programs;  // the bare window first
+    int next = 2;
+    for (; next < argc && std::string(argv[next]) != "--"; ++next)
+        programs.emplace_back(argv[next]);
+    const std::vector<std::string> commandLine(argv + std::min(next + 1, argc), argv + argc);
+    if (programs.size() < 2 || (next < argc && commandLine.empty())) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
     FrameWatch watch;
-    std::vector<Sample> samples[2];
+    std::vector<std::vector<Sample>> samples(programs.size());
     std::vector<double> commandLineTimes;
     // One unmeasured run each fills the file cache; then they alternate, so a
-    // slow moment of the machine falls on both alike.
+    // slow moment of the machine falls on all alike.
     for (int run = -1; run < runs; ++run) {
-        for (int p = 0; p < 2; ++p) {
+        for (std::size_t p = 0; p < programs.size(); ++p) {
             const auto sample = RunOnce(watch, programs[p]);
             if (!sample)
                 return 1;
@@ -230,7 +249,7 @@ int main(int argc, char** argv)
         }
         if (commandLine.empty())
             continue;
-        const auto time = RunCommandLine(programs[1], commandLine);
+        const auto time = RunCommandLine(commandLine);
         if (!time)
             return 1;
         if (run >= 0)
@@ -239,20 +258,32 @@ int main(int argc, char** argv)
     const Medians bare = MediansOf(samples[0]);
     const Medians program = MediansOf(samples[1]);
     const std::string heading = "medians of " + std::to_string(runs) + " runs each";
-    std::printf("\n%-30s %12s %12s %7s  target <= %.1fx\n", heading.c_str(), "bare", "program", "ratio",
-                kTarget);
-    bool met = PrintRow("start-up to first frame (ms)", bare.milliseconds, program.milliseconds, true);
-    met = PrintRow("peak resident set (MiB)", bare.peakMib, program.peakMib, true) && met;
-    PrintRow("CPU time of the run (ms)", bare.cpuMilliseconds, program.cpuMilliseconds, false);
+    std::printf("\n%s\n%-30s %12s %12s %7s  target\n", programs[1].c_str(), heading.c_str(), "bare",
+                "program", "ratio");
+    bool met = PrintRow("start-up to first frame (ms)", bare.milliseconds, program.milliseconds,
+                        kStartUpTarget);
+    met = PrintRow("peak resident set (MiB)", bare.peakMib, program.peakMib, kMemoryTarget) && met;
+    PrintRow("CPU time of the run (ms)", bare.cpuMilliseconds, program.cpuMilliseconds, 0);
+    std::printf("%-30s <= %.2fx start-up, <= %.2fx memory\n", "targets", kStartUpTarget, kMemoryTarget);
+    for (std::size_t p = 2; p < programs.size(); ++p) {
+        const Medians other = MediansOf(samples[p]);
+        std::printf("\n%s\n%-30s %12s %12s %7s %7s\n", programs[p].c_str(), heading.c_str(), "bare", "this",
+                    "/ bare", "/ first");
+        PrintBeside("start-up to first frame (ms)", bare.milliseconds, program.milliseconds,
+                    other.milliseconds);
+        PrintBeside("peak resident set (MiB)", bare.peakMib, program.peakMib, other.peakMib);
+        PrintBeside("CPU time of the run (ms)", bare.cpuMilliseconds, program.cpuMilliseconds,
+                    other.cpuMilliseconds);
+    }
     if (!commandLine.empty()) {
-        std::string arguments;
+        std::string shown;
         for (const std::string& argument : commandLine)
-            arguments += " " + argument;
+            shown += (shown.empty() ? "" : " ") + argument;
         const double whole = Median(commandLineTimes);
         const double ratio = whole / program.milliseconds;
         const bool fast = ratio <= kCommandLineTarget;
-        std::printf("\n%-30s %12s %12s %7s  target <= %.1fx\n", ("command line" + arguments).c_str(),
-                    "window", "command line", "ratio", kCommandLineTarget);
+        std::printf("\n%s\n%-30s %12s %12s %7s  target <= %.1fx\n", shown.c_str(), "command line", "window",
+                    "command line", "ratio", kCommandLineTarget);
         std::printf("%-30s %12.2f %12.2f %7.3f  %s\n", "first frame / whole run (ms)", program.milliseconds,
                     whole, ratio, fast ? "met" : "MISSED");
         met = met && fast;

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -11,20 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/locale.h"
 #include "forms/Unit2.h"
-#include "forms/application.h"
 #include "forms/boxes.h"
 #include "forms/controls.h"
 #include "forms/grid.h"
-
-// The drawings, glyphs and icon are XPM text, which is C source: compiled in,
-// they need no file, no resource lookup and no image plugin at start-up.
-#include "resources/arrow_down.xpm"
-#include "resources/arrow_up.xpm"
-#include "resources/feedback_divider.xpm"
-#include "resources/resistive_divider.xpm"
-#include "resources/vantimo_16.xpm"
-#include "resources/vantimo_32.xpm"
+#include "forms/settings.h"
 
 namespace vantimo {
 namespace {
@@ -50,7 +41,7 @@ QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const 
 }
 
 QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QString& caption,
-                           const char* const* glyph)
+                           const QString& glyph)
 {
     auto* button = NewButton(parent, name, {312, top, 73, 25}, caption);
     button->setIcon(QIcon(QPixmap(glyph)));  // Qt greys it while the button is disabled
@@ -62,8 +53,8 @@ QPushButton* NewStepButton(QWidget* parent, const char* name, int top, const QSt
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addPixmap(QPixmap(vantimo_32));
-    icon.addPixmap(QPixmap(vantimo_16));
+    icon.addPixmap(QPixmap(QStringLiteral(":/vantimo_32.xpm")));
+    icon.addPixmap(QPixmap(QStringLiteral(":/vantimo_16.xpm")));
     return icon;
 }
 
@@ -86,6 +77,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectHandlers();
     calc.SetDecimalSeparator(SystemDecimalSeparator());
     FormCreate();
+    about_ = new TForm2(this);
 }
 
 // Back to front: each control is drawn over the ones created before it.
@@ -96,8 +88,8 @@ void TForm1::CreateControls()
     SetAutoSizedCaption(Label1, kInputCaption);
     Label2 = Place(new QLabel(this), "Label2", {152, 32, 88, 13});
     SetAutoSizedCaption(Label2, QStringLiteral("Výstupné napätie :"));
-    Image1 = Place(new Drawing(resistive_divider, this), "Image1", kDrawingPlace);
-    Image2 = Place(new Drawing(feedback_divider, this), "Image2", kDrawingPlace);
+    Image1 = Place(NewDrawing(QStringLiteral(":/resistive_divider.xpm"), this), "Image1", kDrawingPlace);
+    Image2 = Place(NewDrawing(QStringLiteral(":/feedback_divider.xpm"), this), "Image2", kDrawingPlace);
     Image2->hide();
     Bevel2 = Place(new Bevel(this), "Bevel2", {282, 144, 110, 121});
     eUin = NewField(this, "eUin", {248, 8, 49, 21});
@@ -109,8 +101,9 @@ void TForm1::CreateControls()
     tabulka = Place(new StringGrid(calc.sheet(), this), "tabulka", {0, 57, 279, 300});
     Button4 = NewButton(this, "Button4", {312, 280, 73, 25}, QStringLiteral("O programe"));
     Button5 = NewButton(this, "Button5", {312, 320, 73, 25}, QStringLiteral("Koniec"));
-    Button2 = NewStepButton(this, "Button2", 72, QStringLiteral("  Nahor"), arrow_up);
-    Button3 = NewStepButton(this, "Button3", 112, QStringLiteral("   Nadol"), arrow_down);
+    Button2 = NewStepButton(this, "Button2", 72, QStringLiteral("  Nahor"), QStringLiteral(":/arrow_up.xpm"));
+    Button3 = NewStepButton(this, "Button3", 112, QStringLiteral("   Nadol"),
+                            QStringLiteral(":/arrow_down.xpm"));
     // Assistive technology names each field by the label in front of it.
     Label1->setBuddy(eUin);
     Label2->setBuddy(eUout);
@@ -217,13 +210,6 @@ void TForm1::Button5Click() { close(); }
 
 void TForm1::Button4Click() { RunModal(AboutDialog()); }
 
-TForm2& TForm1::AboutDialog()
-{
-    if (!about_)
-        about_ = new TForm2(this);
-    return *about_;
-}
-
 void TForm1::Apply(const Outcome& outcome)
 {
     Button2->setEnabled(calc.SteppingEnabled());
@@ -242,21 +228,5 @@ void TForm1::Apply(const Outcome& outcome)
 }
 
 QLineEdit* TForm1::FieldFor(Field field) const { return field == Field::Uin ? eUin : eUout; }
-
-void FitFontToCaptions(TForm1& mainWindow)
-{
-    QFont font = QApplication::font();  // as SetUpApplication set it
-    if (IsLayoutFamily(font))
-        return;
-    // A substitute is mostly wider: the " :" of the voltage labels would hide
-    // under the fields and the radio buttons' captions lose their ends.
-    const TForm2& about = mainWindow.AboutDialog();
-    for (double points = kLayoutPoints; points > kSmallestPoints; points -= kSubstituteSizeStep) {
-        font.setPointSizeF(points);
-        if (mainWindow.CaptionsFit(font) && about.CaptionsFit(font))
-            break;
-    }
-    QApplication::setFont(font);
-}
 
 }  // namespace vantimo

@@ -33,9 +33,8 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // The dialog that "O programe" shows, owned by this window and built the
-    // first time it is asked for: start-up has no use for it.
-    TForm2& AboutDialog();
+    // The dialog that "O programe" shows, owned by this window.
+    TForm2& AboutDialog() { return *about_; }
 
     const Calculation& calculation() const { return calc; }
 
@@ -81,13 +80,7 @@ private:
     QLineEdit* FieldFor(Field field) const;
 
     Calculation calc;
-    TForm2* about_ = nullptr;
+    TForm2* about_;
 };
-
-// With a substitute family, sets the largest size up to 8 points at which
-// every caption of both windows fits in its control, and builds the About
-// dialog to measure it; with a layout family it changes nothing. Run once the
-// main window exists.
-void FitFontToCaptions(TForm1& mainWindow);
 
 }  // namespace vantimo

@@ -1,67 +1,38 @@
 #include "forms/controls.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 
 namespace vantimo {
 
-namespace {
-
-// The pixels a one-pixel pen's drawRect(QRect(x, y, w, h)) covers, as four
-// filled edges: filling takes a fraction of stroking a path.
-void FillOutline(QPainter& painter, const QRect& outer, const QColor& colour)
-{
-    painter.fillRect(outer.left(), outer.top(), outer.width(), 1, colour);
-    painter.fillRect(outer.left(), outer.bottom(), outer.width(), 1, colour);
-    painter.fillRect(outer.left(), outer.top(), 1, outer.height(), colour);
-    painter.fillRect(outer.right(), outer.top(), 1, outer.height(), colour);
-}
-
-}  // namespace
-
 void Bevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect edge = rect().adjusted(0, 0, -1, -1);
-    FillOutline(painter, edge, palette().color(QPalette::Dark));
-    FillOutline(painter, edge.translated(1, 1), palette().color(QPalette::Light));
+    const QRect edge = rect().adjusted(0, 0, -2, -2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(edge);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(edge.translated(1, 1));
 }
 
-Drawing::Drawing(const char* const* xpm, QWidget* parent) : QLabel(parent), xpm_(xpm)
+QLabel* NewDrawing(const QString& file, QWidget* parent)
 {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void Drawing::showEvent(QShowEvent* event)
-{
-    if (pixmap().isNull())
-        setPixmap(QPixmap(xpm_));
-    QLabel::showEvent(event);
-}
-
-QSize CaptionSize(const QLabel& label, const QString& caption)
-{
-    // As QLabel's size hint measures a plain caption on one line, without the
-    // two further layouts of the caption it makes for its minimum size.
-    const int flags = label.alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect room(0, 0, 2000, 2000);
-    const QSize text = label.fontMetrics().boundingRect(room, flags, caption).size();
-    const QMargins margins = label.contentsMargins();
-    const int extra = 2 * label.margin();
-    return QSize(text.width() + extra + margins.left() + margins.right(),
-                 text.height() + extra + margins.top() + margins.bottom())
-        .expandedTo(label.minimumSize());
+    auto* drawing = new QLabel(parent);
+    drawing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    drawing->setPixmap(QPixmap(file));
+    return drawing;
 }
 
 void SetAutoSizedCaption(QLabel* label, const QString& caption)
 {
     label->setText(caption);
-    label->ensurePolished();  // the style may set the font it is measured in
-    label->resize(CaptionSize(*label, caption));
+    label->adjustSize();
 }
 
 bool CaptionFits(const QWidget& control, const QString& caption, const QFont& font)

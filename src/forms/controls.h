@@ -4,10 +4,9 @@
 // text when a handler focuses them, buttons that Enter presses).
 #pragma once
 
-#include <QLabel>
-#include <QPixmap>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -24,7 +23,9 @@ Control* Place(Control* control, const char* name, QRect geometry)
 }
 
 // A lowered frame: a one-pixel rectangle in the shadow colour along the edge
-// and one in the highlight colour a pixel down and to the right.
+// and one in the highlight colour a pixel down and to the right. Not QFrame's
+// sunken box: that one runs its light lines out to the top-right and
+// bottom-left corners and keeps the shadow at the inner ones.
 class Bevel : public QWidget {
     Q_OBJECT
 
@@ -36,28 +37,12 @@ protected:
 };
 
 // A circuit drawing, unscaled at the top-left corner (the blank right-most
-// bitmap columns fall outside the control), white drawn transparent. It is
-// decoded when first shown: start-up shows only one of the two.
-class Drawing : public QLabel {
-    Q_OBJECT
-
-public:
-    // An XPM compiled into the program.
-    Drawing(const char* const* xpm, QWidget* parent);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    const char* const* xpm_;
-};
+// bitmap columns fall outside the control), white drawn transparent; the
+// file is an XPM among the program's resources.
+QLabel* NewDrawing(const QString& file, QWidget* parent);
 
 // A label that sizes itself to its caption; its left and top edges stay.
 void SetAutoSizedCaption(QLabel* label, const QString& caption);
-
-// The size QLabel's size hint gives a plain one-line caption without a
-// frame, indent or mnemonic, measured once instead of three times.
-QSize CaptionSize(const QLabel& label, const QString& caption);
 
 // Whether the caption shows whole in the control with that font: a push
 // button's beside its glyph inside the button's margins, a radio button's

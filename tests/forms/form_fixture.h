@@ -12,8 +12,9 @@
 
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
-#include "forms/application.h"
+#include "forms/fontfitting.h"
 #include "forms/grid.h"
+#include "forms/settings.h"
 #include "modal_catcher.h"
 
 namespace vantimo::test {
@@ -26,7 +27,7 @@ public:
         FitFontToCaptions(form);  // as the main block does
         form.show();
         Activate();
-        about = &form.AboutDialog();  // built as the first "O programe" builds it
+        about = &form.AboutDialog();
     }
 
     void Activate()

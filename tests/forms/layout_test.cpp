@@ -9,7 +9,7 @@
 #include <QStyle>
 
 #include "form_fixture.h"
-#include "forms/application.h"
+#include "forms/fontfitting.h"
 
 namespace vantimo::test {
 namespace {

@@ -1,12 +1,11 @@
-// The form tests run headless, as on a Slovak system: the decimal separator
-// of its regional settings is a comma.
+// The form tests' main block: the tests' application (test_application.h),
+// and every test as at a first start.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QSettings>
-#include <QTemporaryDir>
 
-#include "forms/application.h"
+#include "forms/settings.h"
+#include "test_application.h"
 
 namespace {
 
@@ -19,15 +18,7 @@ class FirstStart : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
-    // Before the application exists, also for the test discovery of the build.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "sk_SK.UTF-8");
-    // The settings in a folder of the run's own, never the user's.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QApplication app(argc, argv);
-    vantimo::SetUpApplication(app);
+    const vantimo::test::TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FirstStart);
     return RUN_ALL_TESTS();

@@ -12,14 +12,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "forms/Unit1.h"
-#include "forms/application.h"
+#include "forms/fontfitting.h"
 #include "forms/grid.h"
+#include "test_application.h"
 
 int main(int argc, char** argv)
 {
@@ -29,14 +28,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FILE.png [SERIES]\n", argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "sk_SK.UTF-8");
     // The window as at a first start, whatever the user chose.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QApplication app(argc, argv);
-    vantimo::SetUpApplication(app);
+    const vantimo::test::TestApplication app(argc, argv);
 
     // The request shows no box; should one come, end instead of waiting on it.
     QTimer::singleShot(10000, [] {
