@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
 
@@ -13,12 +14,6 @@
 #include "forms/boxes.h"
 #include "forms/controls.h"
 #include "ink.h"
-#include "resources/arrow_down.xpm"
-#include "resources/arrow_up.xpm"
-#include "resources/feedback_divider.xpm"
-#include "resources/resistive_divider.xpm"
-#include "resources/vantimo_16.xpm"
-#include "resources/vantimo_32.xpm"
 
 namespace vantimo::test {
 namespace {
@@ -173,33 +168,24 @@ TEST(ErrorBoxText, AppendsAFullStopAfterALastCharacterThatSortsAfterIt)
         EXPECT_EQ(ErrorBoxText(c.text), QString::fromLatin1(c.shown)) << c.text;
 }
 
-// ---- pictures from the compiled XPMs -------------------------------------
+// ---- pictures embedded as resources --------------------------------------
 
-struct XpmCase {
-    const char* name;
-    const char* const* xpm;
-};
-
-// Qt reads them, at the size their first line gives; a drawing edited into a
+// Qt reads each, at the size its first line gives; a drawing edited into a
 // form Qt does not read would show nothing.
-TEST(XpmTest, QtReadsEveryPictureCompiledIn)
+TEST(XpmTest, QtReadsEveryEmbeddedPicture)
 {
-    // clang-format off
-    const XpmCase cases[] = {
-        {"arrow_down",        arrow_down},
-        {"arrow_up",          arrow_up},
-        {"feedback_divider",  feedback_divider},
-        {"resistive_divider", resistive_divider},
-        {"icon_16",           vantimo_16},
-        {"icon_32",           vantimo_32},
-    };
-    // clang-format on
-    for (const XpmCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QPixmap pixmap(c.xpm);
-        ASSERT_FALSE(pixmap.isNull());
+    for (const char* name :
+         {"arrow_down", "arrow_up", "feedback_divider", "resistive_divider", "vantimo_16", "vantimo_32"}) {
+        SCOPED_TRACE(name);
+        const QString path = QStringLiteral(":/%1.xpm").arg(QLatin1String(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        const qsizetype values = text.indexOf('"', text.indexOf("{")) + 1;
         int width = 0, height = 0;
-        ASSERT_EQ(std::sscanf(c.xpm[0], "%d %d", &width, &height), 2);
+        ASSERT_EQ(std::sscanf(text.constData() + values, "%d %d", &width, &height), 2);
+        const QPixmap pixmap(path);
+        ASSERT_FALSE(pixmap.isNull());
         EXPECT_EQ(pixmap.size(), QSize(width, height));
     }
 }
