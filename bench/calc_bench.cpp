@@ -20,8 +20,9 @@
 //
 // Every case runs at several stack offsets; the figures are the medians over
 // all offsets and repetitions, and the ratios compare medians of one run.
-// Absolute times on a shared machine are noise. The process fails when a
-// target is missed.
+// Absolute times on a shared machine are noise. The targets: a request at
+// most 5 times its per-row arithmetic, the software type at most 10 times the
+// x87 for the longest request; the process fails when one is missed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,7 +58,6 @@ using vantimo::bench::RequestCase;
 namespace fill_steps = vantimo::fill_steps;
 
 constexpr double kRequestTarget = 5.0;  // request with texts against its row arithmetic
-constexpr double kStepTarget = 3.0;  // stepping press with texts against one fill
 constexpr double kSoftTarget = 10.0;  // software type against the x87, for the longest request
 
 Calculation LoadedCalculation(Series series = Series::E24)
@@ -306,19 +306,16 @@ bool PrintTable(const CollectingReporter& r)
     row("step e192", "step_e192", "fill_e192", std::nullopt, false);
     row("step e192, 25 rows", "step_e192_shown", "fill_e192", std::nullopt, false);
 
-    // The window's presses are judged; E192's whole read, the command line's, is shown beside them.
-    for (const auto& [suffix, cells, judged] :
-         {std::tuple{"", 100, true}, std::tuple{"_e192_shown", 100, true}, std::tuple{"_e192", 772, false}}) {
+    // Shown, not judged: a press is judged in the window, with its repaint (press_bench).
+    for (const auto& [suffix, cells] :
+         {std::tuple{"", 100}, std::tuple{"_e192_shown", 100}, std::tuple{"_e192", 772}}) {
         const std::string fillName = std::string("x87/fill") + (std::string(suffix).empty() ? "" : "_e192");
         const auto step = r.Median(std::string("x87/step") + suffix), fill = r.Median(fillName);
         if (!step || !fill)
             continue;
         const double ratio = *step / *fill;
-        std::printf("\nstep%s / %s (a stepping press with %d cell texts against one fill): %.3f", suffix,
+        std::printf("\nstep%s / %s (a stepping press with %d cell texts against one fill): %.3f\n", suffix,
                     fillName.c_str() + 4, cells, ratio);
-        if (judged)
-            std::printf("  <= %.0fx %s", kStepTarget, verdicts.Judge(ratio, kStepTarget));
-        std::printf("\n");
     }
     if (const auto soft = r.Median("soft/step"), softFill = r.Median("soft/fill"); soft && softFill)
         std::printf("soft step / soft fill: %.3f\n", *soft / *softFill);

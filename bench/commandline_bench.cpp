@@ -6,8 +6,11 @@
 //   searches and presses, as the whole process reads them from a file and
 //   writes JSON Lines, text and CSV, against the same requests computed in
 //   this process: the request, its presses and the sheet's 100 texts made
-//   (target: at most 3 times per request), the two alternating; and against
-//   the same computation run as a process of its own, start-ups taken off.
+//   (target for JSON: at most 3 times per request), the two alternating;
+//   and against the same computation run as a process of its own, start-ups
+//   taken off.
+//
+// The process fails when the whole process or a JSON batch misses its target.
 //
 //   commandline_bench VANTIMO CORE_PRINT [runs]
 #include <fcntl.h>
@@ -42,6 +45,8 @@ const std::vector<Line> kMix = {{true, "12", "5", 0},       {false, "1,25", "5",
                                 {false, "1,25", "3,3", -2}, {false, "0,01", "5", 0}, {true, "12", "5", 100},
                                 {false, "5", "5,00005", 0}};
 constexpr int kRequests = 10000;
+constexpr double kRunTarget = 1.2;  // "Vantimo 12 5" against the minimal Qt Core print
+constexpr double kJsonBatchTarget = 3.0;  // a JSON batch's request against its computation in process
 
 double Median(std::vector<double> values)
 {
@@ -149,7 +154,9 @@ int main(int argc, char* argv[])
     std::printf("Whole process, medians of %d alternating runs:\n", runs);
     std::printf("  Vantimo 12 5                   %8.3f ms\n", p);
     std::printf("  minimal QCoreApplication print %8.3f ms\n", y);
-    std::printf("  ratio                          %8.3f   (target <= 1.2)\n\n", p / y);
+    bool allMet = p / y <= kRunTarget;
+    std::printf("  ratio                          %8.3f   (target <= %.1f %s)\n\n", p / y, kRunTarget,
+                p / y <= kRunTarget ? "met" : "MISSED");
 
     // The batch and the computation alternate, a ratio from each pair: the
     // machine's speed drifts between runs more than the ratio does. Beside
@@ -184,17 +191,20 @@ int main(int argc, char* argv[])
                 const double computeStart = perRequest(TimeRun({"/proc/self/exe", "--compute", name, "0"}));
                 own.push_back((batch.back() - batchStart) / (computing - computeStart));
             }
-            const double typical = Median(batch);
-            std::printf("  %-8s %-6s %10.2f %10.2f %10.0f %8.2f %8.2f %8.2f\n", name, format, typical,
-                        Median(computed), 1e6 / typical, Median(ratios),
+            const double typical = Median(batch), ratio = Median(ratios);
+            const bool judged = std::string(format) == "json";
+            allMet = allMet && (!judged || ratio <= kJsonBatchTarget);
+            const char* verdict = !judged ? "" : ratio <= kJsonBatchTarget ? "  met" : "  MISSED";
+            std::printf("  %-8s %-6s %10.2f %10.2f %10.0f %8.2f %8.2f %8.2f%s\n", name, format, typical,
+                        Median(computed), 1e6 / typical, ratio,
                         *std::min_element(batch.begin(), batch.end())
                             / *std::min_element(computed.begin(), computed.end()),
-                        Median(own));
+                        Median(own), verdict);
         }
         std::remove(file.c_str());
     }
     std::remove(empty.c_str());
-    std::printf("  (target: ratio <= 3)\n");
+    std::printf("  (target: ratio <= %.0f for json)\n", kJsonBatchTarget);
     std::remove(work.c_str());
-    return 0;
+    return allMet ? 0 : 1;
 }
