@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "cli/jsonnumber.h"
 
 namespace vantimo {
 namespace {
 
-// The sheet's texts are UTF-8 already, and a batch writes thousands of
-// tables: every format is built as bytes in a std::string, which appends
-// small pieces cheaply, with no text object per cell.
+// The sheet's texts are UTF-8 already: every format is built as bytes in a
+// std::string.
 using Row = std::array<std::string_view, ResultSheet::kColumns>;
 
 // A header cell without the spaces that place it in the grid.
@@ -106,9 +104,7 @@ void AppendCsvRow(std::string& out, const Row& row)
     }
 }
 
-// JSON is written at a cursor into room made for it beforehand: a batch
-// writes some hundred strings and numbers for every request, and appending
-// them to a string piece by piece cost more than the computation.
+// JSON is written at a cursor into room made for it beforehand.
 
 // A literal's bytes, without its terminating zero.
 template<std::size_t N>
@@ -161,8 +157,9 @@ void AppendJsonString(std::string& out, std::string_view utf8)
 
 void AppendJsonString(std::string& out, const QString& text) { AppendJsonString(out, View(text.toUtf8())); }
 
-// Room for any number below.
-constexpr std::size_t kJsonNumberRoom = kSingleTextCapacity;
+// Room for any number below: a double's shortest text, such as
+// "-2.2250738585072014e-308", takes at most 24 bytes.
+constexpr std::size_t kJsonNumberRoom = 32;
 
 // A stored single as the shortest text that reads back as the double it
 // widens to; JSON has no infinity, so a value without a finite text is null.
@@ -170,7 +167,7 @@ char* PutJsonNumber(char* at, float value)
 {
     if (!std::isfinite(value))
         return Put(at, "null");
-    return WriteSingleAsDouble(at, value);
+    return std::to_chars(at, at + kJsonNumberRoom, static_cast<double>(value)).ptr;
 }
 
 void AppendJsonNumber(std::string& out, float value)
@@ -206,13 +203,20 @@ void AppendJsonCells(std::string& out, const Cells& row)
 int DecadePower(float decade) { return static_cast<int>(std::lround(std::log10(decade))); }
 
 // R1 in ohms as the series holds it, the entry times the decade's power of
-// ten, as the shortest text of the double nearest that decimal; 0 where the
-// decade has run out to zero, as the engine computes it then.
+// ten, as the shortest text of the double nearest that decimal (read from
+// the decimal, which rounds correctly); 0 where the decade has run out to
+// zero, as the engine computes it then.
 char* PutJsonR1(char* at, const PairRow& pair)
 {
     if (!(pair.decade > 0) || !std::isfinite(pair.decade))
         return pair.decade == 0 ? Put(at, "0") : Put(at, "null");
-    return WriteSeriesValue(at, pair.r1Entry, DecadePower(pair.decade));
+    char decimal[16];  // "<entry>e<power>"
+    char* end = std::to_chars(decimal, decimal + sizeof decimal, pair.r1Entry).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, decimal + sizeof decimal, DecadePower(pair.decade)).ptr;
+    double nominal = 0;
+    std::from_chars(decimal, end, nominal);
+    return std::to_chars(at, at + kJsonNumberRoom, nominal).ptr;
 }
 
 constexpr std::size_t kJsonPairRoom = 64 + kJsonCellsRoom + 3 * kJsonNumberRoom + 8;
