@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,10 @@
 namespace vantimo {
 
 enum class Format { Text, Csv, Json };
+
+// A header cell without the spaces that place it in the grid, as every
+// format writes it.
+std::string_view HeaderText(std::string_view header);
 
 // The header texts lose their leading spaces, as when the table is copied
 // from the window; every other cell is the grid's text, R1 in full.
