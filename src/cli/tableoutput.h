@@ -5,23 +5,21 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QString>
 #include <QStringList>
 
 #include "calc/calculation.h"
+#include "cli/request.h"
 
 namespace vantimo {
 
 enum class Format { Text, Csv, Json };
 
-// What the table was asked for with; JSON repeats it.
-struct Request {
-    Circuit circuit = Circuit::Resistive;
-    QString uinText;
-    QString uoutText;
-    int steps = 0;
-};
+// A header cell without the spaces that place it in the grid, as every
+// format writes it.
+std::string_view HeaderText(std::string_view header);
 
 // The header texts lose their leading spaces, as when the table is copied
 // from the window; every other cell is the grid's text, R1 in full.

@@ -130,12 +130,16 @@ struct TableCase {
     const char *uin, *uout;
     int steps;  // presses after the request, "  Nahor" when negative
     Series series = Series::E24;
+    // Texts the JSON holds as they are written: numbers in the form of the
+    // shortest text that reads back as the same double.
+    std::vector<const char*> jsonTexts = {};
 };
 void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
 const TableCase kTableCases[] = {
-    {"resistive_12_to_5",        {"12", "5"},                           kResistive, "12",   "5",   0},
+    {"resistive_12_to_5",        {"12", "5"},                           kResistive, "12",   "5",   0, Series::E24,
+     {"\"stored\": 12,", "\"r1\": 15,", "\"uout\": 4.800000190734863, \"error\": -3.9999961853027344}"}},
     {"feedback_1_25_to_5",       {"--spatnovazbovy", "1,25", "5"},      kFeedback,  "1,25", "5",   0},
     {"resistive_5_to_5",         {"5", "5"},                            kResistive, "5",    "5",   0},
     {"feedback_5_to_5",          {"-s", "5", "5"},                      kFeedback,  "5",    "5",   0},
@@ -150,15 +154,27 @@ const TableCase kTableCases[] = {
     {"negative_after_dashes",    {"--", "-5", "-5"},                    kResistive, "-5",   "-5",  0},
     {"negative_without_dashes",  {"-5", "-5", "-k", "-2"},              kResistive, "-5",   "-5",  -2},
     {"negative_decimal_comma",   {"-s", "-,5", "-,5"},                  kFeedback,  "-,5",  "-,5", 0},
-    {"r1_decade_a_denormal",     {"12", "5", "-k", "-1060"},            kResistive, "12",   "5",   -1060},
-    {"r1_below_exact_powers",    {"12", "5", "-k", "-600"},             kResistive, "12",   "5",   -600},
-    {"r1_far_below_one_ohm",     {"-s", "5", "5,00005"},                kFeedback,  "5",    "5,00005", 0},
+    {"r1_decade_a_denormal",     {"12", "5", "-k", "-1060"},            kResistive, "12",   "5",   -1060, Series::E24,
+     {"\"r1\": 9.1e-44,"}},
+    {"r1_below_exact_powers",    {"12", "5", "-k", "-600"},             kResistive, "12",   "5",   -600, Series::E24,
+     {"\"r1\": 9.1e-24,"}},
+    {"r1_far_below_one_ohm",     {"-s", "5", "5,00005"},                kFeedback,  "5",    "5,00005", 0, Series::E24,
+     {"\"r1\": 3e-04,", "\"error\": 0}"}},
+    {"r1_a_whole_power_of_ten",  {"10", "0,001"},                       kResistive, "10",   "0,001", 0, Series::E24,
+     {"\"r1\": 1e+05,"}},
+    {"uin_ten_to_the_tenth",     {"1e10", "5"},                         kResistive, "1e10", "5",   0, Series::E24,
+     {"\"stored\": 1e+10,", "\"r1\": 2.2e+10,"}},
+    {"uin_past_two_to_the_53",   {"1e18", "5"},                         kResistive, "1e18", "5",   0, Series::E24,
+     {"\"stored\": 999999984306749440,", "\"r1\": 2e+18,"}},
+    {"uout_ten_to_the_minus_4",  {"5", "1e-4"},                         kResistive, "5",    "1e-4", 0, Series::E24,
+     {"\"stored\": 9.999999747378752e-05,", "\"r1\": 510000,"}},
     {"negative_point_anywhere",  {"-s", "-.5", "-.5"},                  kFeedback,  "-.5",  "-.5", 0},
     // Searches that stop by return after a table too high (12 5 after one too low).
     {"return_after_too_high",    {"12", "7"},                           kResistive, "12",   "7",   0},
     {"feedback_return",          {"-s", "5", "12"},                     kFeedback,  "5",    "12",  0},
     // The decade runs out to zero on the way, and every press still fills a table.
-    {"presses_at_the_limit",     {"12", "5", "-k", "-10000"},           kResistive, "12",   "5",   -10000},
+    {"presses_at_the_limit",     {"12", "5", "-k", "-10000"},           kResistive, "12",   "5",   -10000, Series::E24,
+     {"\"r1\": 0, \"r2\": 10,"}},
     // The other series: N rows each, the name in either case.
     {"series_e24_named",         {"-r", "E24", "12", "5"},              kResistive, "12",   "5",   0, Series::E24},
     {"series_e96",               {"-r", "E96", "12", "5"},              kResistive, "12",   "5",   0, Series::E96},
@@ -167,7 +183,10 @@ const TableCase kTableCases[] = {
     {"series_e192_with_presses", {"--rada=E192", "-s", "1,25", "5", "-k", "-2"}, kFeedback, "1,25", "5", -2, Series::E192},
     // The 912th pass overflows; the passes before it enabled the stepping
     // buttons, so the presses go on and fill tables, the fault said first.
-    {"presses_after_a_later_pass_faults", {"-s", "-k", "-2", "0", "5"}, kFeedback,  "0",    "5",   -2},
+    {"presses_after_a_later_pass_faults", {"-s", "-k", "-2", "0", "5"}, kFeedback,  "0",    "5",   -2, Series::E24,
+     {"\"stored\": 0,", "\"r1\": 7.5e+39,", "\"uout\": 0,"}},
+    {"presses_after_a_fault_of_minus_zero", {"-s", "-k", "-2", "--", "-0", "5"}, kFeedback, "-0", "5", -2, Series::E24,
+     {"\"stored\": -0,", "\"uout\": -0,"}},
     // The search ends by its message after passes that enabled the buttons:
     // the presses go on, the message said first.
     {"presses_after_the_message", {"-s", "-k", "-1", "--", "-3.3", "-1.2"}, kFeedback, "-3.3", "-1.2", -1},
@@ -298,6 +317,8 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
 
     const TableCase& c = GetParam();
+    for (const char* text : c.jsonTexts)
+        EXPECT_TRUE(run.out.contains(text)) << text;
     EXPECT_EQ(json[u"circuit"].toString(), c.resistive == kResistive ? u"resistive" : u"feedback");
     EXPECT_EQ(json[u"series"].toString(), QString::fromLatin1(Describe(c.series).name));
     EXPECT_EQ(json[u"uin"][u"typed"].toString(), QString::fromUtf8(c.uin));

@@ -1,0 +1,17 @@
+// --davka: requests read one a line, each answered in the chosen format as
+// a run of its own would answer it.
+#pragma once
+
+#include <QString>
+
+#include "calc/numbertext.h"
+#include "calc/series.h"
+#include "cli/tableoutput.h"
+
+namespace vantimo {
+
+// The batch from the file named, "-" for standard input; returns the exit
+// code: kExitTable when every request gave a table.
+int RunBatchFrom(const QString& name, Format format, const DecimalSeparator& separator, Series series);
+
+}  // namespace vantimo

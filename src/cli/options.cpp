@@ -1,0 +1,289 @@
+#include "cli/options.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QStringList>
+
+#include "cli/streams.h"
+#include "common/locale.h"
+
+namespace vantimo {
+namespace {
+
+constexpr int kMaxSteps = 10000;
+
+const char kHelp[] = R"(Použitie: Vantimo [VOĽBY] [--] UIN UOUT
+          Vantimo [-f F] [-o C] [-r RAD] --davka SÚBOR
+          Vantimo          (bez argumentov otvorí okno)
+
+Vypočíta tú istú tabuľku dvojíc odporov, ktorú okno ukáže po stlačení
+„Spočítať“, a vypíše ju na štandardný výstup, bez okna a bez displeja: z radu
+E24 24 dvojíc, z iného radu (--rada) toľko dvojíc, koľko hodnôt má rad v dekáde.
+
+Argumenty:
+  UIN    vstupné napätie, pri spätnoväzbovom deliči referenčné napätie
+  UOUT   výstupné napätie
+         Obe sa čítajú ako v poli okna: desatinná čiarka alebo bodka, 1e3 je 1000.
+
+Voľby:
+  -s, --spatnovazbovy   spätnoväzbový delič (bez tejto voľby odporový)
+  -k, --krok N          potom N stlačení „Nadol“; záporné N je |N| stlačení
+                        „Nahor“ (N od -10000 do 10000, predvolené 0)
+  -f, --format F        text (predvolený: zarovnané stĺpce), csv alebo json
+  -o, --oddelovac C     desatinný oddeľovač výstupu, jeden znak; bez voľby
+                        podľa miestnych nastavení, ako v okne
+  -r, --rada RAD        rad odporov: E3, E6, E12, E24 (predvolený), E48, E96
+                        alebo E192 (aj malým písmenom, e96); pri --davka platí
+                        pre každý riadok
+  -d, --davka SÚBOR     požiadavky zo súboru (- je štandardný vstup), jedna
+                        na riadok: OBVOD UIN UOUT [N], polia oddelené medzerou
+                        alebo tabulátorom; OBVOD je o (odporový) alebo
+                        s (spätnoväzbový), N počet stlačení ako pri --krok
+  -h, --help            tento návod
+  -v, --version         verzia programu
+  --                    koniec volieb: všetko ďalej sú napätia
+
+Záporné napätie: napätie, ktoré začína „-“ a za ním číslicou, bodkou alebo
+čiarkou (-5, -.5, -,5), sa berie ako napätie aj pred „--“; iný text so znakom
+„-“ na začiatku (napríklad -e5) treba napísať za „--“:
+  Vantimo -- -5 -5
+
+Chyby idú na štandardný chybový výstup v znení okna; štandardný výstup vtedy
+ostane prázdny. Chyba pri stlačení (--krok) sa vypíše s číslom stlačenia a
+ďalšie stlačenia idú ďalej ako v okne; tabuľka sa vypíše, ak posledné
+stlačenie skončilo bez chyby, a návratový kód je potom 0, inak kód chyby
+posledného stlačenia. Po chybe v prvom prechode hľadania pomeru okno stláčať
+nedovolí, tak sa ani stlačenia nevykonajú; po chybe v neskoršom prechode idú
+stlačenia ďalej ako po chybe stlačenia. Po hlásení, že sa nedá nájsť vhodný
+pomer odporov, okno stláčať dovolí: stlačenia idú ďalej a tabuľka sa vypíše,
+ak posledné stlačenie skončilo bez chyby.
+
+Dávka: každá požiadavka dá jeden výsledok pod svojím riadkom (text), riadky
+tabuľky so stĺpcami požiadavky pred bunkami (csv) alebo jeden objekt JSON na
+riadok (json). Odmietnutý riadok dostane svoju správu vo svojom výsledku a
+ďalšie riadky idú ďalej; prázdne riadky sa preskočia.
+
+Návratové kódy:
+   0  tabuľka je vypísaná (alebo návod, verzia; pri dávke každá tabuľka)
+   1  bez argumentov: nie je grafický displej, na ktorom by sa otvorilo okno,
+      alebo sa nedá otvoriť
+   2  nesprávny príkazový riadok
+   3  nesprávna hodnota vstupného napätia
+   4  nesprávna hodnota výstupného napätia
+   5  pri odporovom deliči je vstupné napätie menšie ako výstupné
+   6  pri spätnoväzbovom deliči je referenčné napätie väčšie ako výstupné
+   7  pre zadané napätia sa nedá nájsť vhodný pomer odporov
+   8  Floating point division by zero.
+   9  Invalid floating point operation.
+  10  Floating point overflow.
+  11  výstup sa nedá zapísať
+  12  dávka: niektorá požiadavka nedala tabuľku
+  13  vstup dávky sa nedá čítať
+
+Príklad:
+  Vantimo 12 5
+  Vantimo --spatnovazbovy --format csv 1,25 5
+  Vantimo --rada E96 12 5
+  printf 'o 12 5\ns 1,25 5 -2\n' | Vantimo --format json --davka -
+)";
+
+bool LooksLikeNegativeVoltage(const QString& argument)
+{
+    return argument.size() >= 2 && argument[0] == u'-'
+           && (argument[1].isDigit() || argument[1] == u'.' || argument[1] == u',');
+}
+
+// QCommandLineParser reads "-5" as options; a voltage that starts with a
+// minus and a digit, point or comma is moved behind "--" instead, with the
+// other voltages in their order. An option's value stays after its option.
+// Nothing when the last option lacks its value: the parser would take "--".
+std::optional<QStringList> WithVoltagesLast(const QStringList& arguments, const QString& valueOptions)
+{
+    QStringList options{arguments.value(0)};
+    QStringList voltages;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--")) {
+            voltages += arguments.mid(i + 1);
+            break;
+        }
+        if (argument == u'-' || !argument.startsWith(u'-') || LooksLikeNegativeVoltage(argument)) {
+            voltages << argument;
+            continue;
+        }
+        options << argument;
+        bool takesNext = false;
+        if (argument.startsWith(QStringLiteral("--"))) {
+            takesNext = !argument.contains(u'=') && valueOptions.contains(u'|' + argument.mid(2) + u'|');
+        } else {
+            // Compacted short options: one that takes a value takes the rest.
+            for (qsizetype letter = 1; letter < argument.size(); ++letter) {
+                if (valueOptions.contains(u'|' + argument.mid(letter, 1) + u'|')) {
+                    takesNext = letter + 1 == argument.size();
+                    break;
+                }
+            }
+        }
+        if (takesNext && i + 1 == arguments.size())
+            return std::nullopt;
+        if (takesNext)
+            options << arguments[++i];
+    }
+    return options + QStringList{QStringLiteral("--")} + voltages;
+}
+
+std::optional<Format> FormatNamed(const QString& name)
+{
+    if (name == QStringLiteral("text"))
+        return Format::Text;
+    if (name == QStringLiteral("csv"))
+        return Format::Csv;
+    if (name == QStringLiteral("json"))
+        return Format::Json;
+    return std::nullopt;
+}
+
+// An argument's bytes as UTF-8. Qt reads an invalid byte as U+FFFD, a
+// character like any other; in an argument that is not UTF-8 it becomes
+// U+0000 here, which no argument can hold otherwise, so that the checks can
+// tell it.
+QString ArgumentText(const char* bytes)
+{
+    const QByteArrayView view(bytes);
+    QString text = QString::fromUtf8(view);
+    if (!view.isValidUtf8())
+        text.replace(QChar::ReplacementCharacter, QChar(u'\0'));
+    return text;
+}
+
+bool WasUtf8(const QString& argument) { return !argument.contains(QChar(u'\0')); }
+
+// Nothing when the text is one character that cannot be read as part of a
+// number (no digit, sign, E, space or control character of any script),
+// otherwise what is wrong with it.
+std::optional<QString> SeparatorRefusal(const QString& text)
+{
+    if (!WasUtf8(text))
+        return QStringLiteral("--oddelovac nie je platný text UTF-8.");
+    const QList<uint> characters = text.toUcs4();
+    const auto numberPart = [](uint c) {
+        return QChar::isDigit(c) || QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control
+               || c == u'+' || c == u'-' || c == u'e' || c == u'E';
+    };
+    if (characters.size() != 1 || numberPart(characters[0]))
+        return QStringLiteral("--oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera.");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> StepCount(QStringView text)
+{
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+    if (text.isEmpty() || text.size() > 6)
+        return std::nullopt;
+    int count = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        count = 10 * count + (c.unicode() - u'0');
+    }
+    if (count > kMaxSteps)
+        return std::nullopt;
+    return negative ? -count : count;
+}
+
+QString StepsRefusal(const QString& what)
+{
+    return QStringLiteral("%1 chce celé číslo od -%2 do %2.").arg(what).arg(kMaxSteps);
+}
+
+std::variant<Options, int> ReadOptions(int argc, char** argv)
+{
+    const QCommandLineOption feedback({QStringLiteral("s"), QStringLiteral("spatnovazbovy")}, {});
+    const QCommandLineOption steps({QStringLiteral("k"), QStringLiteral("krok")}, {}, QStringLiteral("N"));
+    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, {}, QStringLiteral("F"));
+    const QCommandLineOption separator({QStringLiteral("o"), QStringLiteral("oddelovac")}, {},
+                                       QStringLiteral("C"));
+    const QCommandLineOption batch({QStringLiteral("d"), QStringLiteral("davka")}, {},
+                                   QStringLiteral("SÚBOR"));
+    const QCommandLineOption series({QStringLiteral("r"), QStringLiteral("rada")}, {}, QStringLiteral("RAD"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+    const QList<QCommandLineOption> options{feedback, steps, format, separator, batch, series, help, version};
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    QString valueOptions = QStringLiteral("|");  // the names of those that take a value, "|k|krok|..."
+    for (const QCommandLineOption& option : options)
+        if (!option.valueName().isEmpty())
+            valueOptions += option.names().join(u'|') + u'|';
+
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given << ArgumentText(argv[i]);
+    const std::optional<QStringList> arguments = WithVoltagesLast(given, valueOptions);
+    if (!arguments)
+        return UsageError(QStringLiteral("chýba hodnota poslednej voľby."));
+    if (!parser.parse(*arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return UsageError(
+                QStringLiteral("neznáma voľba %1%2.")
+                    .arg(unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown[0]));
+        return UsageError(QStringLiteral("voľba bez hodnoty alebo s hodnotou navyše."));
+    }
+    if (parser.isSet(help))
+        return WriteOut(kHelp).value_or(kExitTable);
+    if (parser.isSet(version))
+        return WriteOut("Vantimo " VANTIMO_VERSION "\n").value_or(kExitTable);
+
+    const QStringList voltages = parser.positionalArguments();
+    const bool batchRun = parser.isSet(batch);
+    if (batchRun && (!voltages.isEmpty() || parser.isSet(feedback) || parser.isSet(steps)))
+        return UsageError(QStringLiteral("pri --davka sú obvod, napätia a stlačenia v riadkoch súboru."));
+    if (!batchRun && voltages.size() != 2)
+        return UsageError(QStringLiteral("treba zadať práve dve napätia, UIN a UOUT."));
+    int stepCount = 0;
+    if (parser.isSet(steps)) {
+        const std::optional<int> count = StepCount(parser.value(steps));
+        if (!count)
+            return UsageError(StepsRefusal(QStringLiteral("--krok")));
+        stepCount = *count;
+    }
+    const std::optional<Format> chosenFormat = FormatNamed(parser.isSet(format) ? parser.value(format)
+                                                                                : "text");
+    if (!chosenFormat)
+        return UsageError(QStringLiteral("--format chce text, csv alebo json."));
+    DecimalSeparator decimal = SystemDecimalSeparator();
+    if (parser.isSet(separator)) {
+        const QString text = parser.value(separator);
+        if (const std::optional<QString> refusal = SeparatorRefusal(text))
+            return UsageError(*refusal);
+        decimal = DecimalSeparator::FromSetting(text.toStdString());
+    }
+    const std::optional<Series> chosenSeries = parser.isSet(series)
+                                                   ? SeriesNamed(parser.value(series).toStdString())
+                                                   : Series::E24;
+    if (!chosenSeries)
+        return UsageError(QStringLiteral("--rada chce E3, E6, E12, E24, E48, E96 alebo E192."));
+    Options chosen;
+    chosen.format = *chosenFormat;
+    chosen.separator = decimal;
+    chosen.series = *chosenSeries;
+    if (batchRun) {
+        chosen.batch = parser.value(batch);
+        if (*chosen.batch != u'-' && !WasUtf8(*chosen.batch))
+            return UsageError(QStringLiteral("--davka: meno súboru nie je platný text UTF-8."));
+        return chosen;
+    }
+    chosen.request = {parser.isSet(feedback) ? Circuit::Feedback : Circuit::Resistive, voltages[0],
+                      voltages[1], stepCount};
+    return chosen;
+}
+
+}  // namespace vantimo

@@ -1,0 +1,36 @@
+#include "cli/streams.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "cli/commandline.h"
+
+namespace vantimo {
+
+std::optional<QString> WriteAll(std::FILE* stream, std::string_view bytes, bool flush)
+{
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    if (written && (!flush || std::fflush(stream) == 0))
+        return std::nullopt;
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+int Report(const QString& text, int code)
+{
+    WriteAll(stderr, (text + u'\n').toStdString());
+    return code;
+}
+
+std::optional<int> WriteOut(std::string_view bytes, bool flush)
+{
+    if (const std::optional<QString> why = WriteAll(stdout, bytes, flush))
+        return Report(QStringLiteral("Vantimo: výstup sa nedá zapísať: %1.").arg(*why), kExitOutputFailed);
+    return std::nullopt;
+}
+
+int UsageError(const QString& what)
+{
+    return Report(QStringLiteral("Vantimo: %1 Návod ukáže Vantimo --help.").arg(what), kExitUsage);
+}
+
+}  // namespace vantimo
