@@ -23,6 +23,7 @@
 #include "calc/series.h"
 #include "forms/Unit1.h"
 #include "forms/application.h"
+#include "forms/fontfitting.h"
 #include "forms/grid.h"
 
 namespace {
