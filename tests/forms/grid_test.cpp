@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolTip>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "common/reporttext.h"
 #include "form_fixture.h"
 #include "forms/grid.h"
+#include "forms/sheetmodel.h"
 
 namespace vantimo::test {
 namespace {
@@ -136,8 +138,9 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
             for (int row = 1; row <= 24; ++row) {
                 for (int column = 0; column < 4; ++column) {
                     ASSERT_EQ(grid.CellRect(column, row).width(), StringGrid::kCellWidth);
-                    const QString text = grid.Text(column, row);
-                    const QString shown = grid.ShownText(column, row);
+                    const QModelIndex index = grid.model()->index(row - 1, column);
+                    const QString text = index.data().toString();
+                    const QString shown = ShownText(index, grid.fontMetrics());
                     const auto where = [&] {
                         return testing::Message()
                                << "shift " << shift << " row " << row << " column " << column << ": "
@@ -196,11 +199,12 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
                     && found->second.endsWith(QString::fromLatin1(c.end)))
             << found->second.toStdString();
     }
-    EXPECT_EQ(Grid()->ShownText(0, 1), QString());  // an empty cell
+    EXPECT_EQ(ShownText(Index(0, 1), Grid()->fontMetrics()), QString());  // an empty cell
 }
 
 // Whatever the font, no text drawn, whole or shortened, runs past the room
-// right of the inset.
+// right of the inset; a new font tells the views that the tips, the
+// descriptions and the narrow texts may have changed.
 TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
 {
     Compute("12", "5");
@@ -210,13 +214,21 @@ TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
     for (int pixels = 6; pixels <= 24; ++pixels) {
         QFont font = Grid()->font();
         font.setPixelSize(pixels);
+        const QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
         grid.setFont(font);
+        ASSERT_EQ(changed.size(), 1);
+        const auto roles = changed[0][2].value<QList<int>>();
+        EXPECT_EQ(roles,
+                  QList<int>({Qt::ToolTipRole, Qt::AccessibleDescriptionRole, SheetModel::NarrowTextRole}));
+        EXPECT_EQ(changed[0][0].value<QModelIndex>(), grid.model()->index(0, 0));
+        EXPECT_EQ(changed[0][1].value<QModelIndex>(), grid.model()->index(23, 3));
         const QFontMetrics metrics(font);
         for (int row = 1; row <= 24; ++row) {
             for (int column = 0; column < 4; ++column) {
-                const QString text = grid.Text(column, row);
+                const QModelIndex index = grid.model()->index(row - 1, column);
+                const QString text = index.data().toString();
                 ASSERT_FALSE(text.isEmpty());
-                const QString shown = grid.ShownText(column, row);
+                const QString shown = ShownText(index, grid.fontMetrics());
                 SCOPED_TRACE(testing::Message() << pixels << " px: " << text.toStdString());
                 EXPECT_LE(metrics.horizontalAdvance(shown), room) << shown.toStdString();
                 ++(shown == text ? whole : shortened);
@@ -267,7 +279,7 @@ TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
         const QImage picture = Grid()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QPoint viewport = Grid()->viewport()->geometry().topLeft();
         const QString text = QString::fromLatin1(c.text);
-        const QString shown = Grid()->ShownText(0, c.row);
+        const QString shown = ShownText(Index(0, c.row), Grid()->fontMetrics());
         EXPECT_EQ(Cell(0, c.row), text);
         EXPECT_TRUE(shown.startsWith(QString::fromLatin1(c.start)) && shown.contains(QChar(0x2026))
                     && shown.endsWith(QString::fromLatin1(c.end)))
@@ -565,8 +577,8 @@ TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
     const CopyCase& c = GetParam();
     Compute(c.uin, c.uout);
     // A new result enables the entries without a change of selection.
-    EXPECT_TRUE(Grid()->copyRowAction()->isEnabled());
-    EXPECT_TRUE(Grid()->copyTableAction()->isEnabled());
+    EXPECT_TRUE(Find<QAction>("copyRow")->isEnabled());
+    EXPECT_TRUE(Find<QAction>("copyTable")->isEnabled());
     if (c.select)
         Select(c.select);
     const std::string how = c.how;
@@ -758,8 +770,18 @@ TEST(GridCopyTableTest, IsOfferedWhileAnyRowIsWritten)
         if (c.written)
             sheet.SetPairRow(c.written, pair);
         StringGrid grid(sheet, nullptr);
-        EXPECT_EQ(grid.copyTableAction()->isEnabled(), c.written != 0);
-        EXPECT_EQ(grid.TableText().count(u'\n'), c.written ? 24 : 0);
+        auto* copyTable = grid.findChild<QAction*>(QStringLiteral("copyTable"));
+        ASSERT_TRUE(copyTable);
+        EXPECT_EQ(copyTable->isEnabled(), c.written != 0);
+        const QString untouched = QStringLiteral("not from the grid");
+        QGuiApplication::clipboard()->setText(untouched);
+        copyTable->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (c.written) {
+            EXPECT_EQ(copied.count(u'\n'), 24);
+        } else {
+            EXPECT_EQ(copied, untouched);
+        }
     }
 }
 
@@ -797,8 +819,8 @@ TEST_P(NothingToCopyTest, LeavesTheClipboardAndDisablesTheEntries)
     CtrlC();
     EXPECT_EQ(Clipboard(), kUntouched);
 
-    QAction* row = Grid()->copyRowAction();
-    QAction* table = Grid()->copyTableAction();
+    QAction* row = Find<QAction>("copyRow");
+    QAction* table = Find<QAction>("copyTable");
     EXPECT_EQ(row->isEnabled(), c.rowEnabled);
     EXPECT_EQ(table->isEnabled(), c.tableEnabled);
     row->trigger();
@@ -855,7 +877,7 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     menu = openMenuAt(3);
     ASSERT_TRUE(menu);
     EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok", "Kopírovať tabuľku"}) + series);
-    EXPECT_EQ(Grid()->copyRowAction()->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
+    EXPECT_EQ(Find<QAction>("copyRow")->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
