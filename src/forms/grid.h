@@ -68,10 +68,6 @@ public:
     // SeriesChosen, and ShowSeries checks the one in use.
     QAction* seriesAction(Series series) const;
     void ShowSeries(Series series);
-    QMenu* NewContextMenu();
-
-    // Shows the current cell's tooltip, for the keyboard; also Shift+F1.
-    void ShowCurrentToolTip();
 
 signals:
     void SeriesChosen(vantimo::Series series);
@@ -97,6 +93,9 @@ private:
     QString SelectedRowText() const;
     QString TableText() const;
     void UpdateActions();
+    QMenu* NewContextMenu();
+    // The current cell's tooltip, for the keyboard: Shift+F1.
+    void ShowCurrentToolTip();
 
     const ResultSheet& sheet_;
     SheetModel* model_;
