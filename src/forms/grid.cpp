@@ -26,8 +26,6 @@ constexpr int kColumns = StringGrid::kColumns;
 
 void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
 {
-    if (text.isEmpty())  // every cell of the grid before the first request
-        return;
     painter->save();
     painter->setClipRect(cell);
     const QRect area = cell.adjusted(StringGrid::kTextInset, StringGrid::kTextInset, 0, 0);
