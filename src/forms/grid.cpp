@@ -23,14 +23,14 @@ namespace vantimo {
 namespace {
 
 constexpr int kColumns = StringGrid::kColumns;
+// The width a text has in a cell, right of the inset.
+constexpr int kTextRoom = StringGrid::kCellWidth - StringGrid::kTextInset;
 
+// Qt clips the text to the area, so that it stays inside the cell.
 void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
 {
-    painter->save();
-    painter->setClipRect(cell);
     const QRect area = cell.adjusted(StringGrid::kTextInset, StringGrid::kTextInset, 0, 0);
     painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-    painter->restore();
 }
 
 // The fixed row: flat, with the grid's lines, in the button-face colour and
@@ -102,7 +102,7 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
       copyTable_(new QAction(QStringLiteral("Kopírovať tabuľku"), this)),
       series_(new QActionGroup(this))
 {
-    model_->SetTextRoom(font(), kCellWidth - kTextInset);
+    model_->SetTextRoom(font(), kTextRoom);
     setHorizontalHeader(new FixedRow(this));
     verticalHeader()->hide();  // before the model: sizing it would load a bold face
     setModel(model_);
@@ -130,7 +130,6 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
         choice->setCheckable(true);
         connect(choice, &QAction::triggered, this, [this, series] { emit SeriesChosen(series); });
     }
-    ShowSeries(Series::E24);
 }
 
 void StringGrid::Refresh()
@@ -231,7 +230,7 @@ void StringGrid::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        model_->SetTextRoom(font(), kCellWidth - kTextInset);
+        model_->SetTextRoom(font(), kTextRoom);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event)

@@ -65,7 +65,7 @@ public:
     // The context menu: the actions "copyRow", also what Ctrl+C runs, and
     // "copyTable", disabled while they would copy nothing; then the series,
     // one checkable entry each ("Rad E3" ... "Rad E192"): choosing one emits
-    // SeriesChosen, and ShowSeries checks the one in use.
+    // SeriesChosen, and ShowSeries checks the one in use (none until told).
     QAction* seriesAction(Series series) const;
     void ShowSeries(Series series);
 
