@@ -239,6 +239,24 @@ TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
     EXPECT_GT(shortened, 0);
 }
 
+// A text taller than its cell stays inside it: below the last row of a
+// table shorter than the view, the viewport stays bare.
+TEST_F(R1ElisionTest, ATextTallerThanItsCellStaysInsideIt)
+{
+    Grid()->seriesAction(Series::E6)->trigger();
+    Compute("12", "5");
+    QFont font = Grid()->font();
+    font.setPixelSize(40);
+    Grid()->setFont(font);
+    const QImage picture = Grid()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb paper = Grid()->palette().color(QPalette::Base).rgb();
+    const int below = CellRect(0, 6).bottom() + 2;  // under its line
+    ASSERT_LT(below + 40, picture.height());
+    for (int y = below; y < picture.height(); ++y)
+        for (int x = 0; x < 4 * StringGrid::kColumnPitch; ++x)
+            ASSERT_EQ(picture.pixel(x, y), paper) << "at " << x << "," << y;
+}
+
 TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
 {
     const auto reference = [&](const QString& text, QColor paper, QColor pen) {
@@ -437,6 +455,9 @@ TEST_F(SheetModelTest, PassesQtsModelTesterAndHasOnlyItsFourHeaders)
     for (const int section : {-1, 4})
         EXPECT_FALSE(model->headerData(section, Qt::Horizontal).isValid()) << section;
     EXPECT_FALSE(model->headerData(0, Qt::Vertical).isValid());
+    // A table: no cell has rows or columns under it.
+    EXPECT_EQ(model->rowCount(model->index(0, 0)), 0);
+    EXPECT_EQ(model->columnCount(model->index(0, 0)), 0);
 }
 
 // ---- repainting -------------------------------------------------------------
@@ -489,6 +510,72 @@ TEST_F(GridRepaintTest, ANewResultAndScrollingRepaintTheCellsAndTheFixedRow)
     QApplication::processEvents();
     EXPECT_EQ(watch.Painted(viewport), QRegion(viewport->rect()));
     EXPECT_EQ(Grid()->rowAt(0), 3);  // pair row 4, as the grid counts
+}
+
+// Under a palette of its own, as a theme may give it, the grid draws in it: the fixed row's lines in the
+// colour Qt's view gives the cells' lines, the focus frame, and the cells in the active colours also while
+// the window is inactive.
+using GridPaletteTest = GridOut;
+
+TEST_F(GridPaletteTest, IsWhatTheGridDrawsInWithTheWindowActiveOrNot)
+{
+    Compute("12", "5");
+    StringGrid* grid = Grid();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ControlModifier);  // row 1 current, framed, not selected
+    ASSERT_EQ(grid->SelectedRow(), 0);
+    const QPoint viewport = grid->viewport()->geometry().topLeft();
+    const auto fixedLine = [&](const QImage& picture) {
+        const QRect fixed = grid->FixedCellRect(1);
+        return picture.pixel(fixed.right() + 1, fixed.center().y());
+    };
+    const auto cellLine = [&](const QImage& picture) {
+        const QRect cell = grid->CellRect(1, 3).translated(viewport);
+        return picture.pixel(cell.right() + 1, cell.center().y());
+    };
+    const auto frame = [&](const QImage& picture) {
+        const QRect cell = grid->CellRect(1, 1).translated(viewport);
+        return picture.pixel(cell.center().x(), cell.top());
+    };
+    const auto grab = [&] { return grid->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage before = grab();
+
+    // The focus frame in the grid's own highlight.
+    QPalette highlight = grid->palette();
+    const QColor active = highlight.color(QPalette::Active, QPalette::Highlight);
+    highlight.setColor(QPalette::Active, QPalette::Highlight,
+                       QColor(active.red() ^ 0x60, active.green(), active.blue()));
+    grid->setPalette(highlight);
+    EXPECT_NE(frame(grab()), frame(before));
+
+    QPalette own = grid->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QColor c = own.color(group, QPalette::ColorRole(role));
+            own.setColor(group, QPalette::ColorRole(role),
+                         QColor(c.red() ^ 0x30, c.green(),
+                                c.blue() ^ (group == QPalette::Inactive ? 0x50 : 0)));
+        }
+    }
+    grid->setPalette(own);
+    const QImage after = grab();
+    ASSERT_NE(cellLine(after), cellLine(before));
+    EXPECT_EQ(fixedLine(after), cellLine(after));
+
+    Select(3);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(grid->isActiveWindow());
+    const QImage inactive = grab();
+    const auto paper = [&](int row) {
+        return QColor(inactive.pixel(grid->CellRect(1, row).translated(viewport).topLeft() + QPoint(1, 1)));
+    };
+    EXPECT_EQ(paper(3), own.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(paper(5), own.color(QPalette::Active, QPalette::Base));
+    other.close();
+    Activate();
 }
 
 // ---- the picture -------------------------------------------------------------
