@@ -26,10 +26,12 @@ constexpr int kColumns = StringGrid::kColumns;
 // The width a text has in a cell, right of the inset.
 constexpr int kTextRoom = StringGrid::kCellWidth - StringGrid::kTextInset;
 
-// Qt clips the text to the area, so that it stays inside the cell.
+// The text stands in from the cell's left and top edges; Qt clips it to the
+// rest of the cell.
 void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
 {
-    const QRect area = cell.adjusted(StringGrid::kTextInset, StringGrid::kTextInset, 0, 0);
+    QRect area = cell;
+    area.setTopLeft(cell.topLeft() + QPoint(StringGrid::kTextInset, StringGrid::kTextInset));
     painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 

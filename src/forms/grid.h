@@ -18,8 +18,8 @@
 #include "calc/sheet.h"
 
 class QAction;
-class QFontMetrics;
 class QActionGroup;
+class QFontMetrics;
 class QMenu;
 
 namespace vantimo {
