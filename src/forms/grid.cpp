@@ -1,9 +1,7 @@
 #include "forms/grid.h"
 
 #include <algorithm>
-#include <vector>
 
-#include <QAbstractTableModel>
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
@@ -11,7 +9,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -19,141 +16,23 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
-#include "calc/tolerance.h"
-#include "common/reporttext.h"
+#include "forms/sheetmodel.h"
 
 namespace vantimo {
-
-// The sheet's texts for the view: the pair rows as the model's rows from 0,
-// the fixed row as the horizontal header.
-class SheetModel : public QAbstractTableModel {
-public:
-    SheetModel(const ResultSheet& sheet, StringGrid* grid)
-        : QAbstractTableModel(grid),
-          sheet_(sheet),
-          grid_(*grid)
-    {
-        Forget();
-    }
-
-    // A row's texts are made when first asked for: a view asks for the rows
-    // it shows, so that a press in E192 writes 25 rows' texts, not 193.
-    const RowTexts& Row(int row) const
-    {
-        if (!made_.at(static_cast<std::size_t>(row))) {
-            texts_[static_cast<std::size_t>(row)] = RowTextsOf(sheet_, row);
-            made_[static_cast<std::size_t>(row)] = true;
-        }
-        return texts_[static_cast<std::size_t>(row)];
-    }
-    int SheetRows() const { return static_cast<int>(texts_.size()); }
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : SheetRows() - 1;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : StringGrid::kColumns;
-    }
-
-    // A pair cell's accessible description is what its tooltip shows.
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::DisplayRole)
-            return Row(index.row() + 1).at(static_cast<std::size_t>(index.column()));
-        if (role == Qt::AccessibleDescriptionRole)
-            return grid_.ToolTipText(index.column(), index.row() + 1);
-        return {};
-    }
-
-    // The fixed row's texts stand indented by leading spaces; assistive
-    // technology gets them without.
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation != Qt::Horizontal || section < 0 || section >= StringGrid::kColumns)
-            return {};
-        if (role == Qt::DisplayRole)
-            return Row(0)[static_cast<std::size_t>(section)];
-        if (role == Qt::AccessibleTextRole)
-            return Row(0)[static_cast<std::size_t>(section)].trimmed();
-        return {};
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-    }
-
-    // Whether the rows changed in number: the view then starts afresh.
-    bool Refresh()
-    {
-        if (SheetRows() != sheet_.RowCount()) {
-            beginResetModel();
-            Forget();
-            endResetModel();
-            return true;
-        }
-        Forget();
-        emit headerDataChanged(Qt::Horizontal, 0, StringGrid::kColumns - 1);
-        // The whole range in one signal: Qt's view then also tells assistive
-        // technology that the table's contents changed.
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-        return false;
-    }
-
-private:
-    void Forget()
-    {
-        const auto rows = static_cast<std::size_t>(sheet_.RowCount());
-        texts_.assign(rows, {});
-        made_.assign(rows, false);
-    }
-
-    const ResultSheet& sheet_;
-    const StringGrid& grid_;
-    mutable std::vector<RowTexts> texts_;
-    mutable std::vector<bool> made_;
-};
 
 namespace {
 
 constexpr int kColumns = StringGrid::kColumns;
+// The width a text has in a cell, right of the inset.
+constexpr int kTextRoom = StringGrid::kCellWidth - StringGrid::kTextInset;
 
+// The text stands in from the cell's left and top edges; Qt clips it to the
+// rest of the cell.
 void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
 {
-    if (text.isEmpty())  // every cell of the grid before the first request
-        return;
-    painter->save();
-    painter->setClipRect(cell);
-    const QRect area = cell.adjusted(StringGrid::kTextInset, StringGrid::kTextInset, 0, 0);
+    QRect area = cell;
+    area.setTopLeft(cell.topLeft() + QPoint(StringGrid::kTextInset, StringGrid::kTextInset));
     painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-    painter->restore();
-}
-
-// Qt gives back a text that fits unchanged.
-QString Elided(const QString& text, const QFontMetrics& metrics)
-{
-    return metrics.elidedText(text, Qt::ElideMiddle, StringGrid::kCellWidth - StringGrid::kTextInset);
-}
-
-bool Fits(const QString& text, const QFontMetrics& metrics) { return Elided(text, metrics) == text; }
-
-QString BandText(const PairRow& pair)
-{
-    QStringList lines;
-    for (const double percent : BandPercents(pair.series)) {
-        const ToleranceBand band = PairBand(pair, percent / 100);
-        lines << QStringLiteral("Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)")
-                     .arg(FromUtf8(TolerancePercentText(percent, pair.separator)),
-                          FromUtf8(BandVoltText(band.uout.low, pair.separator)),
-                          FromUtf8(BandVoltText(band.uout.high, pair.separator)),
-                          FromUtf8(BandPercentText(band.error.low, pair.separator)),
-                          FromUtf8(BandPercentText(band.error.high, pair.separator)));
-    }
-    return lines.join(u'\n');
 }
 
 // The fixed row: flat, with the grid's lines, in the button-face colour and
@@ -190,10 +69,12 @@ protected:
 };
 
 // A pair cell: the window colour, or the highlight of the selected row
-// whether or not the grid has the focus; the text as the grid shows it.
+// whether or not the grid has the focus; the text as the model gives it. Its
+// tooltip is Qt's own, from the model's ToolTipRole: an empty one hides an
+// older tip.
 class PairCell : public QStyledItemDelegate {
 public:
-    explicit PairCell(StringGrid* grid) : QStyledItemDelegate(grid), grid_(*grid) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -203,37 +84,9 @@ public:
                           palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
         painter->setPen(
             palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
-        DrawCellText(painter, option.rect, grid_.ShownText(index.column(), index.row() + 1));
+        DrawCellText(painter, option.rect, ShownText(index, option.fontMetrics));
     }
-
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override
-    {
-        if (event->type() != QEvent::ToolTip)
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        const QString tip = grid_.ToolTipText(index.column(), index.row() + 1);
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-            return false;
-        }
-        QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
-        return true;
-    }
-
-private:
-    const StringGrid& grid_;
 };
-
-// The header texts stand indented by leading spaces, which a spreadsheet
-// would keep; no cell has spaces of its own.
-QString LineOf(const std::array<QString, kColumns>& cells)
-{
-    QStringList trimmed;
-    for (const QString& cell : cells)
-        trimmed << cell.trimmed();
-    return trimmed.join(u'\t');
-}
 
 void Copy(const QString& text)
 {
@@ -251,6 +104,7 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
       copyTable_(new QAction(QStringLiteral("Kopírovať tabuľku"), this)),
       series_(new QActionGroup(this))
 {
+    model_->SetTextRoom(font(), kTextRoom);
     setHorizontalHeader(new FixedRow(this));
     verticalHeader()->hide();  // before the model: sizing it would load a bold face
     setModel(model_);
@@ -278,7 +132,6 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
         choice->setCheckable(true);
         connect(choice, &QAction::triggered, this, [this, series] { emit SeriesChosen(series); });
     }
-    ShowSeries(Series::E24);
 }
 
 void StringGrid::Refresh()
@@ -296,30 +149,13 @@ QAction* StringGrid::seriesAction(Series series) const
 
 void StringGrid::ShowSeries(Series series) { seriesAction(series)->setChecked(true); }
 
-const QString& StringGrid::Text(int column, int row) const
+QString ShownText(const QModelIndex& index, const QFontMetrics& metrics)
 {
-    return model_->Row(row).at(static_cast<std::size_t>(column));
-}
-
-QString StringGrid::ShownText(int column, int row) const
-{
-    const QString& text = Text(column, row);
-    const QFontMetrics metrics = fontMetrics();
-    if (Fits(text, metrics))
-        return text;
-    const PairRow* pair = column == 0 ? sheet_.Pair(row) : nullptr;
-    return Elided(pair ? FromUtf8(R1ScientificText(pair->r1Entry, pair->decade, pair->separator)) : text,
-                  metrics);
-}
-
-QString StringGrid::ToolTipText(int column, int row) const
-{
-    QStringList lines;
-    if (!Fits(Text(column, row), fontMetrics()))
-        lines << Text(column, row);
-    if (const PairRow* pair = sheet_.Pair(row))
-        lines << BandText(*pair);
-    return lines.join(u'\n');
+    const QVariant narrow = index.data(SheetModel::NarrowTextRole);
+    if (!narrow.isValid())
+        return index.data().toString();
+    return metrics.elidedText(narrow.toString(), Qt::ElideMiddle,
+                              StringGrid::kCellWidth - StringGrid::kTextInset);
 }
 
 int StringGrid::CurrentRow() const { return currentIndex().row() + 1; }
@@ -345,19 +181,30 @@ QRect StringGrid::FixedCellRect(int column) const
             QSize(kCellWidth, kCellHeight)};
 }
 
+// The header texts stand indented by leading spaces, which a spreadsheet
+// would keep; no cell has spaces of its own.
+QString StringGrid::RowLine(int row) const
+{
+    QStringList cells;
+    for (int column = 0; column < kColumns; ++column)
+        cells << (row == 0 ? model_->headerData(column, Qt::Horizontal)
+                           : model_->index(row - 1, column).data())
+                     .toString()
+                     .trimmed();
+    return cells.join(u'\t');
+}
+
 QString StringGrid::SelectedRowText() const
 {
     const int row = SelectedRow();
-    return IsWritten(row) ? LineOf(model_->Row(row)) : QString();
+    return IsWritten(row) ? RowLine(row) : QString();
 }
 
 QString StringGrid::TableText() const
 {
-    if (!HasPairs())
-        return {};
     QStringList lines;
-    for (int row = 0; row < model_->SheetRows(); ++row)
-        lines << LineOf(model_->Row(row));
+    for (int row = 0; row <= PairRows(); ++row)
+        lines << RowLine(row);
     return lines.join(u'\n');
 }
 
@@ -377,7 +224,15 @@ void StringGrid::ShowCurrentToolTip()
     const QRect cell = visualRect(currentIndex());
     // An empty text hides an older tip.
     QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()),
-                       ToolTipText(currentIndex().column(), CurrentRow()), viewport(), cell);
+                       currentIndex().data(Qt::ToolTipRole).toString(), viewport(), cell);
+}
+
+// The model measures in the cells' font whether a text fits.
+void StringGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        model_->SetTextRoom(font(), kTextRoom);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event)
@@ -492,18 +347,10 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event)
     NewContextMenu()->popup(underCell ? viewport()->mapToGlobal(cell.bottomLeft()) : event->globalPos());
 }
 
-bool StringGrid::HasPairs() const
-{
-    for (int row = 1; row <= PairRows(); ++row)
-        if (IsWritten(row))
-            return true;
-    return false;
-}
-
 void StringGrid::UpdateActions()
 {
-    copyRow_->setEnabled(!SelectedRowText().isEmpty());
-    copyTable_->setEnabled(HasPairs());
+    copyRow_->setEnabled(IsWritten(SelectedRow()));
+    copyTable_->setEnabled(sheet_.AnyPairWritten());
 }
 
 }  // namespace vantimo

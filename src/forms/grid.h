@@ -1,5 +1,8 @@
-// The grid "tabulka": Qt's table view over a model of the calculation's
-// result sheet.
+// The grid "tabulka": Qt's table view over the result sheet's model
+// (SheetModel), which answers every text of a cell by its role; the cells'
+// delegate paints what the model gives, and Qt's view shows the tooltips from
+// it. The view itself keeps the behaviour: keys, drag, context menu, focus
+// frame and copying.
 //
 // Sheet row 0 is the grid's fixed row and is shown as the horizontal header,
 // so it stays in view while the pair rows (24 of E24, N of a series of N)
@@ -16,6 +19,7 @@
 
 class QAction;
 class QActionGroup;
+class QFontMetrics;
 class QMenu;
 
 namespace vantimo {
@@ -44,55 +48,32 @@ public:
     // here, all at once, and kept until the next refresh.
     void Refresh();
 
-    // The pair rows, numbered 1 to PairRows() as the sheet numbers them.
-    int PairRows() const { return sheet_.RowCount() - 1; }
-    // A cell's full text; row 0 is the fixed row.
-    const QString& Text(int column, int row) const;
-    // A pair cell's text as the cell draws it: whole when it fits, otherwise
-    // the scientific text of the R1 elided in the middle, so that its first
-    // digit and its exponent both stay in view.
-    QString ShownText(int column, int row) const;
-    // The whole text of an elided cell, then the row's tolerance band; empty
-    // for a cell that needs no tip. A pair cell's accessible description too.
-    QString ToolTipText(int column, int row) const;
-
-    // The row the arrow keys move from, and whether it is also selected: a
-    // Ctrl+click or a click beside the cells leaves no row selected.
+    // Pair rows are numbered here from 1, as the sheet numbers them (the
+    // model's rows from 0). The row the arrow keys move from, and whether it
+    // is also selected (0: none): a Ctrl+click or a click beside the cells
+    // leaves no row selected.
     int CurrentRow() const;
     int SelectedRow() const;
     // Makes a pair row current and selected and scrolls it into view.
     void SelectRow(int row);
-    void ClearSelection();
 
     // Where a pair cell is drawn, in the viewport's coordinates, in view or
     // not; and where the fixed row's cell is drawn, in the grid's.
     QRect CellRect(int column, int row) const;
     QRect FixedCellRect(int column) const;
 
-    // Tab-separated full texts, one line for the selected row or for the
-    // header and all the pair rows, for a spreadsheet to paste as four columns.
-    // Empty when there is nothing to copy.
-    QString SelectedRowText() const;
-    QString TableText() const;
-
-    // The context menu, also what Ctrl+C runs; the entries are disabled while
-    // they would copy nothing.
-    QAction* copyRowAction() const { return copyRow_; }
-    QAction* copyTableAction() const { return copyTable_; }
-    // The series, one checkable entry each ("Rad E3" ... "Rad E192") after
-    // the copying entries; choosing one emits SeriesChosen, and ShowSeries
-    // checks the one in use.
+    // The context menu: the actions "copyRow", also what Ctrl+C runs, and
+    // "copyTable", disabled while they would copy nothing; then the series,
+    // one checkable entry each ("Rad E3" ... "Rad E192"): choosing one emits
+    // SeriesChosen, and ShowSeries checks the one in use (none until told).
     QAction* seriesAction(Series series) const;
     void ShowSeries(Series series);
-    QMenu* NewContextMenu();
-
-    // Shows the current cell's tooltip, for the keyboard; also Shift+F1.
-    void ShowCurrentToolTip();
 
 signals:
     void SeriesChosen(vantimo::Series series);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -103,9 +84,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    int PairRows() const { return sheet_.RowCount() - 1; }
     bool IsWritten(int row) const { return row >= 1 && row <= PairRows() && sheet_.Pair(row) != nullptr; }
-    bool HasPairs() const;
+    // Tab-separated full texts, one line for a row, for the selected row
+    // (empty while none is written and selected) or for the header and all
+    // the pair rows, for a spreadsheet to paste as four columns.
+    QString RowLine(int row) const;
+    QString SelectedRowText() const;
+    QString TableText() const;
     void UpdateActions();
+    QMenu* NewContextMenu();
+    // The current cell's tooltip, for the keyboard: Shift+F1.
+    void ShowCurrentToolTip();
 
     const ResultSheet& sheet_;
     SheetModel* model_;
@@ -117,5 +107,9 @@ private:
     QBasicTimer dragScroll_;
     int dragStep_ = 0;
 };
+
+// What a pair cell draws of its model index, in the grid's font: the display
+// text where it fits, else the narrow text elided in the middle.
+QString ShownText(const QModelIndex& index, const QFontMetrics& metrics);
 
 }  // namespace vantimo

@@ -83,7 +83,8 @@ TEST_F(FormTest, GridReadsAsATableOfTheSeriesRows)
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name), Cell(2, row));
         EXPECT_FALSE(Cell(2, row).isEmpty());
-        EXPECT_EQ(cell->text(QAccessible::Description), Grid()->ToolTipText(2, row));
+        EXPECT_EQ(cell->text(QAccessible::Description), Index(2, row).data(Qt::ToolTipRole).toString());
+        EXPECT_TRUE(cell->text(QAccessible::Description).startsWith(QStringLiteral("Odpory ±1 %: Uout ")));
     }
 }
 

@@ -75,8 +75,14 @@ public:
         Click("Button1");
     }
 
-    // Column, row as the calculation counts them: row 0 is the fixed row.
-    QString Cell(int column, int row) const { return Grid()->Text(column, row); }
+    // Column, row as the calculation counts them: row 0 is the fixed row; a
+    // pair cell's model index.
+    QModelIndex Index(int column, int row) const { return Grid()->model()->index(row - 1, column); }
+    QString Cell(int column, int row) const
+    {
+        return row == 0 ? Grid()->model()->headerData(column, Qt::Horizontal).toString()
+                        : Index(column, row).data().toString();
+    }
     QStringList Row(int row) const
     {
         QStringList texts;

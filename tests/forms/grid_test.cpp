@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolTip>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "common/reporttext.h"
 #include "form_fixture.h"
 #include "forms/grid.h"
+#include "forms/sheetmodel.h"
 
 namespace vantimo::test {
 namespace {
@@ -134,8 +136,9 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
             for (int row = 1; row <= 24; ++row) {
                 for (int column = 0; column < 4; ++column) {
                     ASSERT_EQ(grid.CellRect(column, row).width(), StringGrid::kCellWidth);
-                    const QString text = grid.Text(column, row);
-                    const QString shown = grid.ShownText(column, row);
+                    const QModelIndex index = grid.model()->index(row - 1, column);
+                    const QString text = index.data().toString();
+                    const QString shown = ShownText(index, grid.fontMetrics());
                     const auto where = [&] {
                         return testing::Message()
                                << "shift " << shift << " row " << row << " column " << column << ": "
@@ -194,11 +197,12 @@ TEST_F(R1ElisionTest, NoShownTextHidesTheStartOrTheExponentAtAnyShift)
                     && found->second.endsWith(QString::fromLatin1(c.end)))
             << found->second.toStdString();
     }
-    EXPECT_EQ(Grid()->ShownText(0, 1), QString());  // an empty cell
+    EXPECT_EQ(ShownText(Index(0, 1), Grid()->fontMetrics()), QString());  // an empty cell
 }
 
 // Whatever the font, no text drawn, whole or shortened, runs past the room
-// right of the inset.
+// right of the inset; a new font tells the views that the tips, the
+// descriptions and the narrow texts may have changed.
 TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
 {
     Compute("12", "5");
@@ -208,13 +212,21 @@ TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
     for (int pixels = 6; pixels <= 24; ++pixels) {
         QFont font = Grid()->font();
         font.setPixelSize(pixels);
+        const QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
         grid.setFont(font);
+        ASSERT_EQ(changed.size(), 1);
+        const auto roles = changed[0][2].value<QList<int>>();
+        EXPECT_EQ(roles,
+                  QList<int>({Qt::ToolTipRole, Qt::AccessibleDescriptionRole, SheetModel::NarrowTextRole}));
+        EXPECT_EQ(changed[0][0].value<QModelIndex>(), grid.model()->index(0, 0));
+        EXPECT_EQ(changed[0][1].value<QModelIndex>(), grid.model()->index(23, 3));
         const QFontMetrics metrics(font);
         for (int row = 1; row <= 24; ++row) {
             for (int column = 0; column < 4; ++column) {
-                const QString text = grid.Text(column, row);
+                const QModelIndex index = grid.model()->index(row - 1, column);
+                const QString text = index.data().toString();
                 ASSERT_FALSE(text.isEmpty());
-                const QString shown = grid.ShownText(column, row);
+                const QString shown = ShownText(index, grid.fontMetrics());
                 SCOPED_TRACE(testing::Message() << pixels << " px: " << text.toStdString());
                 EXPECT_LE(metrics.horizontalAdvance(shown), room) << shown.toStdString();
                 ++(shown == text ? whole : shortened);
@@ -223,6 +235,24 @@ TEST_F(R1ElisionTest, AtEveryFontSizeTheShownTextFitsTheRoom)
     }
     EXPECT_GT(whole, 0);
     EXPECT_GT(shortened, 0);
+}
+
+// A text taller than its cell stays inside it: below the last row of a
+// table shorter than the view, the viewport stays bare.
+TEST_F(R1ElisionTest, ATextTallerThanItsCellStaysInsideIt)
+{
+    Grid()->seriesAction(Series::E6)->trigger();
+    Compute("12", "5");
+    QFont font = Grid()->font();
+    font.setPixelSize(40);
+    Grid()->setFont(font);
+    const QImage picture = Grid()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb paper = Grid()->palette().color(QPalette::Base).rgb();
+    const int below = CellRect(0, 6).bottom() + 2;  // under its line
+    ASSERT_LT(below + 40, picture.height());
+    for (int y = below; y < picture.height(); ++y)
+        for (int x = 0; x < 4 * StringGrid::kColumnPitch; ++x)
+            ASSERT_EQ(picture.pixel(x, y), paper) << "at " << x << "," << y;
 }
 
 TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
@@ -265,7 +295,7 @@ TEST_F(R1ElisionTest, TheScreenShowsTheElidedTextAndEveryFittingTextAsBefore)
         const QImage picture = Grid()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QPoint viewport = Grid()->viewport()->geometry().topLeft();
         const QString text = QString::fromLatin1(c.text);
-        const QString shown = Grid()->ShownText(0, c.row);
+        const QString shown = ShownText(Index(0, c.row), Grid()->fontMetrics());
         EXPECT_EQ(Cell(0, c.row), text);
         EXPECT_TRUE(shown.startsWith(QString::fromLatin1(c.start)) && shown.contains(QChar(0x2026))
                     && shown.endsWith(QString::fromLatin1(c.end)))
@@ -423,6 +453,9 @@ TEST_F(SheetModelTest, PassesQtsModelTesterAndHasOnlyItsFourHeaders)
     for (const int section : {-1, 4})
         EXPECT_FALSE(model->headerData(section, Qt::Horizontal).isValid()) << section;
     EXPECT_FALSE(model->headerData(0, Qt::Vertical).isValid());
+    // A table: no cell has rows or columns under it.
+    EXPECT_EQ(model->rowCount(model->index(0, 0)), 0);
+    EXPECT_EQ(model->columnCount(model->index(0, 0)), 0);
 }
 
 // ---- repainting -------------------------------------------------------------
@@ -475,6 +508,72 @@ TEST_F(GridRepaintTest, ANewResultAndScrollingRepaintTheCellsAndTheFixedRow)
     QApplication::processEvents();
     EXPECT_EQ(watch.Painted(viewport), QRegion(viewport->rect()));
     EXPECT_EQ(Grid()->rowAt(0), 3);  // pair row 4, as the grid counts
+}
+
+// Under a palette of its own, as a theme may give it, the grid draws in it: the fixed row's lines in the
+// colour Qt's view gives the cells' lines, the focus frame, and the cells in the active colours also while
+// the window is inactive.
+using GridPaletteTest = GridOut;
+
+TEST_F(GridPaletteTest, IsWhatTheGridDrawsInWithTheWindowActiveOrNot)
+{
+    Compute("12", "5");
+    StringGrid* grid = Grid();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ControlModifier);  // row 1 current, framed, not selected
+    ASSERT_EQ(grid->SelectedRow(), 0);
+    const QPoint viewport = grid->viewport()->geometry().topLeft();
+    const auto fixedLine = [&](const QImage& picture) {
+        const QRect fixed = grid->FixedCellRect(1);
+        return picture.pixel(fixed.right() + 1, fixed.center().y());
+    };
+    const auto cellLine = [&](const QImage& picture) {
+        const QRect cell = grid->CellRect(1, 3).translated(viewport);
+        return picture.pixel(cell.right() + 1, cell.center().y());
+    };
+    const auto frame = [&](const QImage& picture) {
+        const QRect cell = grid->CellRect(1, 1).translated(viewport);
+        return picture.pixel(cell.center().x(), cell.top());
+    };
+    const auto grab = [&] { return grid->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage before = grab();
+
+    // The focus frame in the grid's own highlight.
+    QPalette highlight = grid->palette();
+    const QColor active = highlight.color(QPalette::Active, QPalette::Highlight);
+    highlight.setColor(QPalette::Active, QPalette::Highlight,
+                       QColor(active.red() ^ 0x60, active.green(), active.blue()));
+    grid->setPalette(highlight);
+    EXPECT_NE(frame(grab()), frame(before));
+
+    QPalette own = grid->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QColor c = own.color(group, QPalette::ColorRole(role));
+            own.setColor(group, QPalette::ColorRole(role),
+                         QColor(c.red() ^ 0x30, c.green(),
+                                c.blue() ^ (group == QPalette::Inactive ? 0x50 : 0)));
+        }
+    }
+    grid->setPalette(own);
+    const QImage after = grab();
+    ASSERT_NE(cellLine(after), cellLine(before));
+    EXPECT_EQ(fixedLine(after), cellLine(after));
+
+    Select(3);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(grid->isActiveWindow());
+    const QImage inactive = grab();
+    const auto paper = [&](int row) {
+        return QColor(inactive.pixel(grid->CellRect(1, row).translated(viewport).topLeft() + QPoint(1, 1)));
+    };
+    EXPECT_EQ(paper(3), own.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(paper(5), own.color(QPalette::Active, QPalette::Base));
+    other.close();
+    Activate();
 }
 
 // ---- the picture -------------------------------------------------------------
@@ -563,8 +662,8 @@ TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
     const CopyCase& c = GetParam();
     Compute(c.uin, c.uout);
     // A new result enables the entries without a change of selection.
-    EXPECT_TRUE(Grid()->copyRowAction()->isEnabled());
-    EXPECT_TRUE(Grid()->copyTableAction()->isEnabled());
+    EXPECT_TRUE(Find<QAction>("copyRow")->isEnabled());
+    EXPECT_TRUE(Find<QAction>("copyTable")->isEnabled());
     if (c.select)
         Select(c.select);
     const std::string how = c.how;
@@ -756,8 +855,18 @@ TEST(GridCopyTableTest, IsOfferedWhileAnyRowIsWritten)
         if (c.written)
             sheet.SetPairRow(c.written, pair);
         StringGrid grid(sheet, nullptr);
-        EXPECT_EQ(grid.copyTableAction()->isEnabled(), c.written != 0);
-        EXPECT_EQ(grid.TableText().count(u'\n'), c.written ? 24 : 0);
+        auto* copyTable = grid.findChild<QAction*>(QStringLiteral("copyTable"));
+        ASSERT_TRUE(copyTable);
+        EXPECT_EQ(copyTable->isEnabled(), c.written != 0);
+        const QString untouched = QStringLiteral("not from the grid");
+        QGuiApplication::clipboard()->setText(untouched);
+        copyTable->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (c.written) {
+            EXPECT_EQ(copied.count(u'\n'), 24);
+        } else {
+            EXPECT_EQ(copied, untouched);
+        }
     }
 }
 
@@ -795,8 +904,8 @@ TEST_P(NothingToCopyTest, LeavesTheClipboardAndDisablesTheEntries)
     CtrlC();
     EXPECT_EQ(Clipboard(), kUntouched);
 
-    QAction* row = Grid()->copyRowAction();
-    QAction* table = Grid()->copyTableAction();
+    QAction* row = Find<QAction>("copyRow");
+    QAction* table = Find<QAction>("copyTable");
     EXPECT_EQ(row->isEnabled(), c.rowEnabled);
     EXPECT_EQ(table->isEnabled(), c.tableEnabled);
     row->trigger();
@@ -853,7 +962,7 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     menu = openMenuAt(3);
     ASSERT_TRUE(menu);
     EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok", "Kopírovať tabuľku"}) + series);
-    EXPECT_EQ(Grid()->copyRowAction()->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
+    EXPECT_EQ(Find<QAction>("copyRow")->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));

@@ -1,0 +1,58 @@
+// The result sheet as an item model: the one source of every text of a
+// grid cell, answered by role. The pair rows are the model's rows from 0;
+// the sheet's row 0 is the horizontal header.
+#pragma once
+
+#include <vector>
+
+#include <QAbstractTableModel>
+#include <QFontMetrics>
+
+#include "calc/sheet.h"
+#include "common/reporttext.h"
+
+namespace vantimo {
+
+class SheetModel : public QAbstractTableModel {
+public:
+    // The text a cell too narrow for its display text shows, elided in the
+    // middle: the scientific text of an R1, whose first digit and exponent
+    // then both stay in view, or else the display text itself. No value
+    // where the display text fits.
+    static constexpr int NarrowTextRole = Qt::UserRole;
+
+    SheetModel(const ResultSheet& sheet, QObject* parent);
+
+    // The font the cells are drawn in and the width a text has in a cell:
+    // whether a text fits, for the tooltip and the narrow text.
+    void SetTextRoom(const QFont& font, int width);
+
+    // Reads every row's texts anew. Whether the rows changed in number: the
+    // model was then reset.
+    bool Refresh();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    // A cell's name for assistive technology is its display text, as Qt's
+    // accessible cell reads it; its description is what its tooltip shows:
+    // the whole text of a cell too narrow for it, then the row's tolerance
+    // bands.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The fixed row's texts stand indented by leading spaces; assistive
+    // technology gets them without.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void ReadTexts();
+    bool Fits(const QString& text) const;
+    // Of a pair row's cell, row as the sheet counts them.
+    QString ToolTip(int row, const QString& text) const;
+
+    const ResultSheet& sheet_;
+    std::vector<RowTexts> texts_;  // the sheet's rows, the header first
+    QFontMetrics metrics_{QFont()};
+    int room_ = 0;
+};
+
+}  // namespace vantimo
