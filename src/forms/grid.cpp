@@ -48,8 +48,8 @@ public:
     }
 
 protected:
-    // Every section has the fixed pitch, also in the header's size hint:
-    // measuring the texts would load a bold face that is never drawn.
+    // Every section has the fixed pitch, also in the header's size hint: the
+    // fixed row is as tall as a pair row, whatever its texts.
     QSize sectionSizeFromContents(int) const override
     {
         return {StringGrid::kColumnPitch, StringGrid::kRowPitch};
@@ -106,7 +106,7 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
 {
     model_->SetTextRoom(font(), kTextRoom);
     setHorizontalHeader(new FixedRow(this));
-    verticalHeader()->hide();  // before the model: sizing it would load a bold face
+    verticalHeader()->hide();  // the pair rows have no numbers in front
     setModel(model_);
     setItemDelegate(new PairCell(this));
     verticalHeader()->setDefaultSectionSize(kRowPitch);
