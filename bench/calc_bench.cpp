@@ -5,10 +5,6 @@
 // "x87/fill"       one FillTable of the typical table (numbers only).
 // "x87/step"       a stepping press, then the 100 cells read.
 // ".../fill_e192", ".../step_e192"  the same for E192 (193 rows, 772 cells).
-// ".../step_e192_shown"  an E192 press with the 25 rows a view shows read:
-//                  the window's grid makes a row's texts only when its view
-//                  asks for them, so this is a press in the window; the
-//                  whole read is the command line's.
 // "limit/..."      the per-row arithmetic alone of the same passes: the 24
 //                  rows' multiplies, adds, divides and single stores of every
 //                  pass in a tight loop, in plain long double with no fault
@@ -304,11 +300,9 @@ bool PrintTable(const CollectingReporter& r)
     row("step", "step", "fill", std::nullopt, false);
     row("fill e192", "fill_e192", "fill_e192", std::nullopt, false);
     row("step e192", "step_e192", "fill_e192", std::nullopt, false);
-    row("step e192, 25 rows", "step_e192_shown", "fill_e192", std::nullopt, false);
 
     // Shown, not judged: a press is judged in the window, with its repaint (press_bench).
-    for (const auto& [suffix, cells] :
-         {std::tuple{"", 100}, std::tuple{"_e192_shown", 100}, std::tuple{"_e192", 772}}) {
+    for (const auto& [suffix, cells] : {std::tuple{"", 100}, std::tuple{"_e192", 772}}) {
         const std::string fillName = std::string("x87/fill") + (std::string(suffix).empty() ? "" : "_e192");
         const auto step = r.Median(std::string("x87/step") + suffix), fill = r.Median(fillName);
         if (!step || !fill)

@@ -78,18 +78,6 @@ void RegisterCases(const std::string& backend)
             }
         });
     }
-    // The E192 press with only the rows that E24's sheet has read (100
-    // cells): a view that asks for the rows it shows reads no more at once.
-    RegisterAtStackOffsets(backend + "/step_e192_shown", [](benchmark::State& state) {
-        Calculation calc = LoadedCalculation(Series::E192);
-        calc.Compute("12", "5", Circuit::Resistive);
-        int step = 1;
-        for (auto _ : state) {
-            benchmark::DoNotOptimize(calc.Press(step < 0 ? Step::Up : Step::Down));
-            benchmark::DoNotOptimize(ReadRows(calc, ResultSheet::kRows));
-            step = -step;
-        }
-    });
 }
 
 }  // namespace vantimo::bench
