@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/numbertext.h"
+#include "calc/digitwords.h"
+#include "calc/uint128.h"
 
 namespace vantimo {
 namespace {
-
-__extension__ typedef unsigned __int128 U128;
 
 // A widened single is v = c * 2^q with c in [2^52, 2^53) and q from -201 (the
 // least subnormal single) to 75 (the largest single).
