@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "calc/celltext.h"
 #include "calc/sheet.h"
@@ -50,6 +51,8 @@ TEST(CellTextTest, SeparatorIsOneCharacterOrAPoint)
     EXPECT_EQ(DecimalSeparator::FromSetting("\xF8\x80\x80\x80\x80").view(), ".");
     EXPECT_EQ(DecimalSeparator().view(), ".");
     EXPECT_EQ(DecimalSeparator::FromSetting("\u066B").view(), "\u066B");
+    // Only the setting's own bytes, not the text it was cut from.
+    EXPECT_EQ(DecimalSeparator::FromSetting(std::string_view(",5", 1)), DecimalSeparator::FromSetting(","));
 
     // A digit would read as part of the number.
     EXPECT_EQ(DecimalSeparator::FromSetting("0").view(), ".");

@@ -67,7 +67,13 @@ TEST(DecimalDigitsTest, ScalingGivesTheEighteenDigits)
     EXPECT_EQ(ScaleByScaling(Extended(5)), five);
     EXPECT_EQ(ScaleByShortcut(Extended(5)), five);
     EXPECT_EQ(ScaleByShortcut(0.125F), (ScaledDigits{125'000'000'000'000'000ULL, 0}));
-    EXPECT_EQ(ScaleByScaling(Extended(0)), ScaledDigits{});
+    EXPECT_EQ(ScaleByScaling(Extended(0)), (ScaledDigits{0, 0}));
+    // The ends of the 18 digits: eighteen nines stay, 10^18 takes the next exponent.
+    const ScaledDigits nines{999'999'999'999'999'999ULL, 18};
+    EXPECT_EQ(ScaleByScaling(Extended(999'999'999'999'999'999LL)), nines);
+    EXPECT_EQ(ScaleByShortcut(Extended(999'999'999'999'999'999LL)), nines);
+    EXPECT_EQ(ScaleByScaling(Extended(1'000'000'000'000'000'000LL)),
+              (ScaledDigits{100'000'000'000'000'000ULL, 19}));
 }
 
 // The digits come from a shortcut in integer arithmetic wherever it rounds as
