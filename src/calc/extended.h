@@ -126,8 +126,8 @@ inline bool IsFinite(Rep x)
 inline bool IsNan(Rep x) { return __builtin_isnan(x); }
 inline bool IsZero(Rep x) { return x == 0; }
 
-// Only the two bytes it needs: a wider load of a freshly stored x87 value
-// waits for the store instead of taking its data.
+// Only the two bytes it needs: a wider load cannot take its data straight
+// from the store of a fresh x87 value.
 inline int SignExponent(Rep x)
 {
     std::uint16_t signExponent;

@@ -5,7 +5,7 @@
 // (E24's 27 ... 47 and 82, E192's 920).
 //
 // The table fill, the texts and the tolerance band take the series from
-// here; the calculation state keeps its own E24 as it always did.
+// here; the calculation state keeps its own E24.
 #pragma once
 
 #include <array>

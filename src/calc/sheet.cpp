@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "calc/numbertext.h"
+
 namespace vantimo {
 namespace {
 

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/numbertext.h"
+#include "calc/celltext.h"
+#include "calc/extended.h"
 #include "calc/series.h"
 
 namespace vantimo {
@@ -72,8 +73,7 @@ public:
 
     using RowTexts = std::array<CellText, kColumns>;
     // A row's four texts in column order, empty for a row never written: the
-    // window reads the sheet row by row after each press, and the four made
-    // together cost a quarter less than four cells read one by one.
+    // window reads the sheet row by row after each press.
     // std::out_of_range past RowCount(), as for Text and Pair.
     RowTexts Row(int row) const;
     // One cell's text (of its row's four).
@@ -88,23 +88,9 @@ public:
 
     // std::length_error for a text longer than a cell text holds.
     void SetHeader(int column, std::string_view text);
-    // Field by field: a whole-struct copy of a row just built on the stack
-    // loads it in wider pieces than it was stored in, and every fill waits for
-    // the stores.
     void SetPairRow(int row, const PairRow& pair)
     {
-        static_assert(sizeof(PairRow) == 36, "a new field of PairRow must be copied here");
-        PairRow& slot = rows_.at(row - 1);
-        slot.r2 = pair.r2;
-        slot.r1Entry = pair.r1Entry;
-        slot.decade = pair.decade;
-        slot.uout = pair.uout;
-        slot.error = pair.error;
-        slot.separator = pair.separator;
-        slot.series = pair.series;
-        slot.dividerKind = pair.dividerKind;
-        slot.wantedUin = pair.wantedUin;
-        slot.wantedUout = pair.wantedUout;
+        rows_.at(row - 1) = pair;
         written_.at(row - 1) = true;
     }
 
@@ -112,8 +98,8 @@ private:
     // row - 1 for a pair row of this sheet; std::out_of_range otherwise.
     std::size_t PairIndex(int row) const;
 
-    // The flags before the rows: an E24 sheet's numbers then lie as close
-    // together as they did before the sheet grew to E192's rows.
+    // The flags before the rows, so that an E24 sheet's numbers lie close
+    // together.
     std::array<CellText, kColumns> header_;
     std::array<bool, kMostRows - 1> written_{};
     int pairRows_ = kRows - 1;

@@ -19,12 +19,11 @@
 #include <cstdint>
 
 #include "calc/soft80_bits.h"
+#include "calc/uint128.h"
 
 namespace vantimo::soft80 {
 
 namespace detail {
-
-__extension__ typedef unsigned __int128 U128;
 
 constexpr std::uint64_t kIntegerBit = 0x8000'0000'0000'0000ULL;
 constexpr std::uint64_t kQuietBit = 0x4000'0000'0000'0000ULL;
@@ -425,7 +424,7 @@ constexpr float ToFloat(Bits x)
     const int shift = 40 + 1 - fe;  // at least 41
     if (shift > 64)  // below half the smallest subnormal single (zero too)
         return std::bit_cast<float>(sign);
-    const detail::U128 v = detail::High(m) >> shift;  // exact: 64 bits below m
+    const U128 v = detail::High(m) >> shift;  // exact: 64 bits below m
     std::uint64_t sig = detail::Hi(v);
     const std::uint64_t rest = detail::Lo(v);
     sig += (rest | (sig & 1)) > detail::kHalf ? 1 : 0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "calc/numbertext.h"
+
 namespace vantimo {
 namespace {
 
@@ -19,8 +21,6 @@ Range Spread(std::initializer_list<double> values)
     return {low, high};
 }
 
-// The table's number texts write the exponent as "E", a minus sign when
-// negative, and no plus sign or leading zeros; so do these.
 std::string WithSeparator(const char* begin, const char* end, const DecimalSeparator& separator)
 {
     std::string text;
@@ -55,7 +55,11 @@ Scientific ToScientific(double value, int decimals, const DecimalSeparator& sepa
     return {WithSeparator(buffer, e, separator), exponent};
 }
 
-std::string ExponentText(const Scientific& s) { return s.mantissa + 'E' + std::to_string(s.exponent); }
+// With the exponent as the table's number texts write it.
+std::string WithExponent(const Scientific& s)
+{
+    return s.mantissa + std::string(ExponentText(s.exponent).view());
+}
 
 // Only for magnitudes below 10^7: the buffer holds the text whole.
 std::string FixedText(double value, int places, const DecimalSeparator& separator)
@@ -110,7 +114,7 @@ std::string BandVoltText(double volts, const DecimalSeparator& separator)
         return FixedText(0, kDecimals, separator);
     if (s.exponent >= -3 && s.exponent <= 4)
         return FixedText(volts, kDecimals - s.exponent, separator);
-    return ExponentText(s);
+    return WithExponent(s);
 }
 
 std::string BandPercentText(double percent, const DecimalSeparator& separator)
@@ -119,7 +123,7 @@ std::string BandPercentText(double percent, const DecimalSeparator& separator)
     // written 999999.995 is a little below that and still rounds down.
     if (std::abs(percent) <= 999999.995)
         return FixedText(percent, 2, separator);
-    return ExponentText(ToScientific(percent, 2, separator));
+    return WithExponent(ToScientific(percent, 2, separator));
 }
 
 }  // namespace vantimo

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/numbertext.h"
+#include "calc/celltext.h"
 #include "calc/series.h"
 #include "calc/sheet.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/celltext.h"
 #include "cli/jsonoutput.h"
 
 namespace vantimo {
@@ -47,23 +48,16 @@ std::string_view View(const QByteArray& bytes)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-// Characters, not bytes: a separator such as "·" takes two bytes and one column.
-qsizetype Characters(std::string_view utf8)
-{
-    return std::count_if(utf8.begin(), utf8.end(),
-                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
 void AppendAligned(std::string& out, const std::vector<Row>& rows)
 {
-    std::array<qsizetype, ResultSheet::kColumns> width{};
+    std::array<std::size_t, ResultSheet::kColumns> width{};
     for (const Row& row : rows)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
-            width[column] = std::max(width[column], Characters(row[column]));
+            width[column] = std::max(width[column], Utf8Characters(row[column]));
     for (const Row& row : rows) {
         for (int column = 0; column < ResultSheet::kColumns - 1; ++column) {
             Append(out, row[column]);
-            out.append(width[column] + 2 - Characters(row[column]), ' ');
+            out.append(width[column] + 2 - Utf8Characters(row[column]), ' ');
         }
         Append(out, row.back());
         out += '\n';

@@ -2,7 +2,7 @@
 // and the command line alike.
 #pragma once
 
-#include "calc/numbertext.h"
+#include "calc/celltext.h"
 
 namespace vantimo {
 
