@@ -98,8 +98,6 @@ private:
     // row - 1 for a pair row of this sheet; std::out_of_range otherwise.
     std::size_t PairIndex(int row) const;
 
-    // The flags before the rows, so that an E24 sheet's numbers lie close
-    // together.
     std::array<CellText, kColumns> header_;
     std::array<bool, kMostRows - 1> written_{};
     int pairRows_ = kRows - 1;
