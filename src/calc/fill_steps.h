@@ -18,20 +18,10 @@ inline float TimesTen(float decade) { return (Extended(decade) * 10).ToSingle();
 inline float TenthOf(float decade) { return (Extended(decade) / 10).ToSingle(); }
 
 // NormShift (0..N-1) and Decade for RatioShift, N the series' size; returns
-// the first row's R1 index. Decade after n steps is the same every time, in
-// every series, and a search moves the shift by one per pass, so most fills
-// take the Decade of the reduction before instead of running its chain of up
-// to 46 rounded steps again.
+// the first row's R1 index.
 template<int N>
-inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
+inline std::uint8_t ReduceShift(CalculationState& s)
 {
-    const std::int64_t shift = s.RatioShift;
-    const std::int64_t steps = shift >= 0 ? shift / N : -((N - 1 - shift) / N);
-    if (steps == last.steps) {
-        s.NormShift = static_cast<std::int32_t>(shift - N * steps);
-        s.Decade = last.decade;
-        return static_cast<std::uint8_t>(s.NormShift);
-    }
     s.NormShift = s.RatioShift;
     s.Decade = 1.0F;
     while (s.NormShift >= N) {
@@ -42,7 +32,6 @@ inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
         s.NormShift += N;
         s.Decade = TenthOf(s.Decade);
     }
-    last = {steps, s.Decade};
     return static_cast<std::uint8_t>(s.NormShift);
 }
 
