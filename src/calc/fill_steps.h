@@ -1,7 +1,6 @@
 // The steps of a table fill and of a search pass, in the order that FillTable
-// and the search run them. Inline, so that a fill is one loop without calls;
-// internal to the calculation (the benchmark finds a request's passes with
-// them).
+// and the search run them; internal to the calculation (the benchmark finds a
+// request's passes with them).
 #pragma once
 
 #include <cstdint>
@@ -40,9 +39,8 @@ inline std::uint8_t ReduceShift(CalculationState& s)
 // in the written order, so that the first of them to fault is the one
 // reported.
 template<class Mantissa>
-[[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, const Mantissa* mantissas,
-                                                  int row, std::uint8_t r1Index, Series series,
-                                                  const DecimalSeparator& separator)
+inline PairRow ComputePair(const CalculationState& s, const Mantissa* mantissas, int row,
+                           std::uint8_t r1Index, Series series, const DecimalSeparator& separator)
 {
     const Extended r2 = mantissas[row];
     const Extended r1 = Extended(mantissas[r1Index]) * s.Decade;
@@ -63,7 +61,7 @@ template<class Mantissa>
 // After a row is written: the extremes, then the next R1 index with the carry
 // at the end of the series.
 template<int N>
-[[gnu::always_inline]] inline void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)
+inline void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)
 {
     if (errorPct > s.MaxError)
         s.MaxError = errorPct;
