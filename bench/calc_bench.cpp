@@ -110,11 +110,10 @@ RowArithmetic<S> PassesOf(const RequestCase& c)
         s.Searching = 1;
         s.DividerKind = c.resistive ? 1 : 2;
         rows = {mantissas, s.DividerKind, s.Uin, s.Uout, {}};
-        vantimo::ReducedDecade last;
         while (s.Searching != 0) {
             s.MaxError = -100;
             s.MinError = 100;
-            std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(s, last);
+            std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(s);
             rows.passes.push_back({s.Decade, r1Index});
             for (int row = 0; row < kSize; ++row)
                 fill_steps::FinishPair<kSize>(
@@ -146,8 +145,7 @@ RowArithmetic<S> TypicalFillPass()
     s.Uin = 12;
     s.Uout = 5;
     s.RatioShift = vantimo::bench::TypicalShift(S);
-    vantimo::ReducedDecade last;
-    const std::uint8_t r1Index = fill_steps::ReduceShift<vantimo::Describe(S).size>(s, last);
+    const std::uint8_t r1Index = fill_steps::ReduceShift<vantimo::Describe(S).size>(s);
     return {MantissasOf<S>(s), s.DividerKind, s.Uin, s.Uout, {{s.Decade, r1Index}}};
 }
 

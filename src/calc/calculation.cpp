@@ -50,7 +50,7 @@ void Calculation::FillRows(const Mantissa* mantissas)
 {
     constexpr int kSize = Describe(S).size;
     shownShift_ = state_.RatioShift;
-    std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(state_, lastReduction_);
+    std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(state_);
     for (int row = 0; row < kSize; ++row) {
         const PairRow pair = fill_steps::ComputePair(state_, mantissas, row, r1Index, S, separator_);
         sheet_.SetPairRow(row + 1, pair);

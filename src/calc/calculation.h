@@ -107,7 +107,6 @@ private:
 
     CalculationState state_;
     DecimalSeparator separator_;
-    ReducedDecade lastReduction_;
     Series series_ = Series::E24;
     bool steppingEnabled_ = false;
     std::int32_t shownShift_ = 0;

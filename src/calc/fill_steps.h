@@ -1,7 +1,6 @@
 // The steps of a table fill and of a search pass, in the order that FillTable
-// and the search run them. Inline, so that a fill is one loop without calls;
-// internal to the calculation (the benchmark finds a request's passes with
-// them).
+// and the search run them; internal to the calculation (the benchmark finds a
+// request's passes with them).
 #pragma once
 
 #include <cstdint>
@@ -18,20 +17,10 @@ inline float TimesTen(float decade) { return (Extended(decade) * 10).ToSingle();
 inline float TenthOf(float decade) { return (Extended(decade) / 10).ToSingle(); }
 
 // NormShift (0..N-1) and Decade for RatioShift, N the series' size; returns
-// the first row's R1 index. Decade after n steps is the same every time, in
-// every series, and a search moves the shift by one per pass, so most fills
-// take the Decade of the reduction before instead of running its chain of up
-// to 46 rounded steps again.
+// the first row's R1 index.
 template<int N>
-inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
+inline std::uint8_t ReduceShift(CalculationState& s)
 {
-    const std::int64_t shift = s.RatioShift;
-    const std::int64_t steps = shift >= 0 ? shift / N : -((N - 1 - shift) / N);
-    if (steps == last.steps) {
-        s.NormShift = static_cast<std::int32_t>(shift - N * steps);
-        s.Decade = last.decade;
-        return static_cast<std::uint8_t>(s.NormShift);
-    }
     s.NormShift = s.RatioShift;
     s.Decade = 1.0F;
     while (s.NormShift >= N) {
@@ -42,7 +31,6 @@ inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
         s.NormShift += N;
         s.Decade = TenthOf(s.Decade);
     }
-    last = {steps, s.Decade};
     return static_cast<std::uint8_t>(s.NormShift);
 }
 
@@ -51,9 +39,8 @@ inline std::uint8_t ReduceShift(CalculationState& s, ReducedDecade& last)
 // in the written order, so that the first of them to fault is the one
 // reported.
 template<class Mantissa>
-[[gnu::always_inline]] inline PairRow ComputePair(const CalculationState& s, const Mantissa* mantissas,
-                                                  int row, std::uint8_t r1Index, Series series,
-                                                  const DecimalSeparator& separator)
+inline PairRow ComputePair(const CalculationState& s, const Mantissa* mantissas, int row,
+                           std::uint8_t r1Index, Series series, const DecimalSeparator& separator)
 {
     const Extended r2 = mantissas[row];
     const Extended r1 = Extended(mantissas[r1Index]) * s.Decade;
@@ -74,7 +61,7 @@ template<class Mantissa>
 // After a row is written: the extremes, then the next R1 index with the carry
 // at the end of the series.
 template<int N>
-[[gnu::always_inline]] inline void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)
+inline void FinishPair(CalculationState& s, float errorPct, std::uint8_t& r1Index)
 {
     if (errorPct > s.MaxError)
         s.MaxError = errorPct;

@@ -1,5 +1,4 @@
-// What the calculation keeps between requests, apart from the result sheet:
-// the specified state and the last reduction of the ratio shift.
+// What the calculation keeps between requests, apart from the result sheet.
 #pragma once
 
 #include <array>
@@ -21,13 +20,6 @@ struct CalculationState {
     float Uout = 0;
     std::uint8_t Searching = 0;
     float Decade = 0;  // power of ten applied to the R1 mantissa
-};
-
-// The last reduction of the shift that the table fill ran: its number of
-// decade steps (up positive, down negative) and the Decade they made.
-struct ReducedDecade {
-    std::int64_t steps = 0;
-    float decade = 1.0F;
 };
 
 }  // namespace vantimo

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 #include <QByteArray>
@@ -12,55 +11,23 @@
 namespace vantimo {
 namespace {
 
-// JSON is written at a cursor into room made for it beforehand.
-
-// A literal's bytes, without its terminating zero.
-template<std::size_t N>
-char* Put(char* at, const char (&literal)[N])
-{
-    constexpr std::size_t kLength = N - 1;
-    std::memcpy(at, literal, kLength);
-    return at + kLength;
-}
-
-// The room a JSON string takes at most: its quotes, and six bytes ("\u001f")
-// for each byte of the text.
-constexpr std::size_t JsonStringRoom(std::size_t bytes) { return 2 + 6 * bytes; }
-
-// The bytes a JSON string escapes: the quote, the backslash and the control characters.
-constexpr std::array<bool, 256> kEscaped = [] {
-    std::array<bool, 256> escaped{};
-    for (int byte = 0; byte < 0x20; ++byte)
-        escaped[byte] = true;
-    escaped['"'] = escaped['\\'] = true;
-    return escaped;
-}();
-
-char* PutJsonString(char* at, std::string_view utf8)
-{
-    *at++ = '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (!kEscaped[byte]) {
-            *at++ = c;
-        } else if (byte >= 0x20) {
-            *at++ = '\\';
-            *at++ = c;
-        } else {
-            at = Put(at, "\\u00");
-            *at++ = "0123456789abcdef"[byte >> 4];
-            *at++ = "0123456789abcdef"[byte & 0xF];
-        }
-    }
-    *at++ = '"';
-    return at;
-}
-
 void AppendJsonString(std::string& out, std::string_view utf8)
 {
-    const std::size_t used = out.size();
-    out.resize(used + JsonStringRoom(utf8.size()));
-    out.resize(static_cast<std::size_t>(PutJsonString(out.data() + used, utf8) - out.data()));
+    out += '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[byte >> 4];
+            out += "0123456789abcdef"[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
 void AppendJsonString(std::string& out, const QString& text)
@@ -69,45 +36,34 @@ void AppendJsonString(std::string& out, const QString& text)
     AppendJsonString(out, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-// Room for any number below: a double's shortest text, such as
-// "-2.2250738585072014e-308", takes at most 24 bytes.
-constexpr std::size_t kJsonNumberRoom = 32;
+// An integer, or a double as its shortest text.
+template<typename Number>
+void AppendNumber(std::string& out, Number value)
+{
+    char buffer[32];  // a double's shortest text, such as "-2.2250738585072014e-308", takes 24
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
 
 // A stored single as the shortest text that reads back as the double it
 // widens to; JSON has no infinity, so a value without a finite text is null.
-char* PutJsonNumber(char* at, float value)
-{
-    if (!std::isfinite(value))
-        return Put(at, "null");
-    return std::to_chars(at, at + kJsonNumberRoom, static_cast<double>(value)).ptr;
-}
-
 void AppendJsonNumber(std::string& out, float value)
 {
-    char buffer[kJsonNumberRoom];
-    out.append(std::string_view(buffer, static_cast<std::size_t>(PutJsonNumber(buffer, value) - buffer)));
-}
-
-constexpr std::size_t kJsonCellsRoom = 2 + ResultSheet::kColumns * (JsonStringRoom(CellText::kCapacity) + 2);
-
-template<typename Cells>
-char* PutJsonCells(char* at, const Cells& row)
-{
-    *at++ = '[';
-    for (int column = 0; column < ResultSheet::kColumns; ++column) {
-        if (column > 0)
-            at = Put(at, ", ");
-        at = PutJsonString(at, row[column]);
-    }
-    *at++ = ']';
-    return at;
+    if (std::isfinite(value))
+        AppendNumber(out, static_cast<double>(value));
+    else
+        out += "null";
 }
 
 template<typename Cells>
 void AppendJsonCells(std::string& out, const Cells& row)
 {
-    char bytes[kJsonCellsRoom];
-    out.append(std::string_view(bytes, static_cast<std::size_t>(PutJsonCells(bytes, row) - bytes)));
+    out += '[';
+    for (int column = 0; column < ResultSheet::kColumns; ++column) {
+        if (column > 0)
+            out += ", ";
+        AppendJsonString(out, std::string_view(row[column]));
+    }
+    out += ']';
 }
 
 // The power of ten that a decade factor stands for: the factor itself is the
@@ -118,37 +74,35 @@ int DecadePower(float decade) { return static_cast<int>(std::lround(std::log10(d
 // ten, as the shortest text of the double nearest that decimal (read from
 // the decimal, which rounds correctly); 0 where the decade has run out to
 // zero, as the engine computes it then.
-char* PutJsonR1(char* at, const PairRow& pair)
+void AppendJsonR1(std::string& out, const PairRow& pair)
 {
-    if (!(pair.decade > 0) || !std::isfinite(pair.decade))
-        return pair.decade == 0 ? Put(at, "0") : Put(at, "null");
+    if (!(pair.decade > 0) || !std::isfinite(pair.decade)) {
+        out += pair.decade == 0 ? "0" : "null";
+        return;
+    }
     char decimal[16];  // "<entry>e<power>"
     char* end = std::to_chars(decimal, decimal + sizeof decimal, pair.r1Entry).ptr;
     *end++ = 'e';
     end = std::to_chars(end, decimal + sizeof decimal, DecadePower(pair.decade)).ptr;
     double nominal = 0;
     std::from_chars(decimal, end, nominal);
-    return std::to_chars(at, at + kJsonNumberRoom, nominal).ptr;
+    AppendNumber(out, nominal);
 }
-
-constexpr std::size_t kJsonPairRoom = 64 + kJsonCellsRoom + 3 * kJsonNumberRoom + 8;
 
 // A pair row's object, its texts and the engine's numbers.
 void AppendJsonPair(std::string& out, const ResultSheet::RowTexts& cells, const PairRow& pair)
 {
-    char bytes[kJsonPairRoom];
-    char* at = Put(bytes, "{\"cells\": ");
-    at = PutJsonCells(at, cells);
-    at = Put(at, ", \"r1\": ");
-    at = PutJsonR1(at, pair);
-    at = Put(at, ", \"r2\": ");
-    at = std::to_chars(at, at + 8, pair.r2).ptr;
-    at = Put(at, ", \"uout\": ");
-    at = PutJsonNumber(at, pair.uout);
-    at = Put(at, ", \"error\": ");
-    at = PutJsonNumber(at, pair.error);
-    *at++ = '}';
-    out.append(std::string_view(bytes, static_cast<std::size_t>(at - bytes)));
+    out += "{\"cells\": ";
+    AppendJsonCells(out, cells);
+    out += ", \"r1\": ";
+    AppendJsonR1(out, pair);
+    out += ", \"r2\": ";
+    AppendNumber(out, pair.r2);
+    out += ", \"uout\": ";
+    AppendJsonNumber(out, pair.uout);
+    out += ", \"error\": ";
+    AppendJsonNumber(out, pair.error);
+    out += '}';
 }
 
 void AppendJsonVoltage(std::string& out, const QString& typed, float stored,

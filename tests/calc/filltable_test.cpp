@@ -251,9 +251,9 @@ TEST_F(FillTableTest, FaultTextsAreTheErrorBoxTexts)
     EXPECT_STREQ(ArithmeticFault(Fault::Overflow).what(), "Floating point overflow");
 }
 
-// The fill keeps the Decade of its last reduction for the next one: a walk
-// over every shift, up and down, must fill each table, fault and leave the
-// state exactly as a calculation that fills that shift first.
+// A fill takes nothing from the fills before it: a walk over every shift, up
+// and down, must fill each table, fault and leave the state exactly as a
+// calculation that fills that shift first.
 TEST_F(FillTableTest, EveryShiftFillsAsWhenFilledFirst)
 {
     struct Fill {

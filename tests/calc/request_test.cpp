@@ -57,6 +57,7 @@ TEST_F(RequestTest, SearchStopsWhereTheDeviationsChangeSign)
         SCOPED_TRACE(c.name);
         Reset();
         const Outcome outcome = calc.Compute(c.uin, c.uout, c.resistive);
+        EXPECT_EQ(calc.circuit(), c.resistive);
         EXPECT_EQ(StateOf(calc).RatioShift, c.ratioShift);
         EXPECT_EQ(StateOf(calc).LastShift, c.lastShift);
         EXPECT_EQ(StateOf(calc).EarlierShift, c.earlierShift);
