@@ -1,40 +1,21 @@
 #include "calc/decimaldigits.h"
 
-#include <optional>
-
 #include "calc/digitwords.h"
+#include "calc/powers.h"
 #include "calc/rounding.h"
 
 namespace vantimo {
 namespace rounding {
 namespace {
 
+constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
+constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
+constexpr std::int64_t kLog10Of2Times2To32 = 1'292'913'986;  // floor(log10(2) * 2^32)
 constexpr Extended kTwoTo62 = Extended::FromBits({0x8000000000000000ULL, 16383 + 62});
-
-// ScaleByPowerOfTen and RoundToInt64 themselves.
-class ExtendedScaling {
-public:
-    explicit ExtendedScaling(Extended magnitude) : magnitude_(magnitude) {}
-    Scaled operator()(int power) const
-    {
-        const Extended scaled = ScaleByPowerOfTen(magnitude_, power);
-        if (!(scaled < kTwoTo62))
-            return {Scaled::TooLarge, 0};
-        return {Scaled::Integer, static_cast<std::uint64_t>(scaled.RoundToInt64())};
-    }
-
-private:
-    Extended magnitude_;
-};
 
 }  // namespace
 
-[[gnu::noinline]] void RoundByScaling(Extended magnitude, int binaryExponent, Rounded& rounded)
-{
-    RoundMagnitude(ExtendedScaling(magnitude), binaryExponent, rounded);
-}
-
-DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
+DecimalDigits::Kind Round(Extended value, Rounded& rounded)
 {
     if (value.IsNan())
         return DecimalDigits::Kind::NotANumber;
@@ -43,30 +24,38 @@ DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
     rounded.negative = value < 0;
     if (value.IsInf())
         return DecimalDigits::Kind::Infinite;
-    const soft80::Bits bits = value.ToBits();
-    const int biased = bits.signExponent & 0x7FFF;
-    // Subnormal (and unnormal) extended values take the extended way.
-    const bool normal = biased != 0 && (bits.mantissa & kHalf) != 0;
-    return RoundFinite(
-        normal, IntegerScaling({bits.mantissa, biased - 16383}), value.Ilogb(), way,
-        [&] { return value.Abs(); }, rounded);
+    const Extended magnitude = value.Abs();
+    // floor(log10(2^e)) + 1: the scaled value then lies in [10^17, 2 * 10^18),
+    // so at most one step up follows.
+    int exponent = static_cast<int>((static_cast<std::int64_t>(value.Ilogb()) * kLog10Of2Times2To32) >> 32)
+                   + 1;
+    std::uint64_t n = kTen17;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
+        if (!(scaled < kTwoTo62)) {  // beyond RoundToInt64
+            ++exponent;  // not reached: the estimate is never that far off
+            continue;
+        }
+        n = static_cast<std::uint64_t>(scaled.RoundToInt64());
+        if (n >= kTen18)
+            ++exponent;
+        else if (n < kTen17)
+            --exponent;
+        else
+            break;
+    }
+    rounded.exponent = exponent;
+    rounded.n = n;
+    return DecimalDigits::Kind::Finite;
 }
 
 }  // namespace rounding
 
-namespace {
-
-using rounding::Rounded;
-using rounding::Way;
-
-template<class Value>
-std::optional<DecimalDigits> DecomposeWith(Value value, Way way)
+DecimalDigits Decompose(Extended value)
 {
     DecimalDigits d;
-    Rounded rounded;
-    d.kind = rounding::Round(value, way, rounded);
-    if (rounded.missed)
-        return std::nullopt;
+    rounding::Rounded rounded;
+    d.kind = rounding::Round(value, rounded);
     if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
         return d;
     d.negative = rounded.negative;
@@ -79,28 +68,12 @@ std::optional<DecimalDigits> DecomposeWith(Value value, Way way)
     return d;
 }
 
-template<class Value>
-std::optional<ScaledDigits> ScaleWith(Value value, Way way)
+ScaledDigits EighteenDigits(Extended value)
 {
-    Rounded rounded;
-    const DecimalDigits::Kind kind = rounding::Round(value, way, rounded);
-    if (rounded.missed)
-        return std::nullopt;
-    if (kind != DecimalDigits::Kind::Finite)
+    rounding::Rounded rounded;
+    if (rounding::Round(value, rounded) != DecimalDigits::Kind::Finite)
         return ScaledDigits{};
     return ScaledDigits{rounded.n, rounded.exponent};
 }
-
-}  // namespace
-
-DecimalDigits Decompose(Extended value) { return *DecomposeWith(value, Way::Shortcut); }
-
-DecimalDigits DecomposeByScaling(Extended value) { return *DecomposeWith(value, Way::Scaling); }
-
-ScaledDigits ScaleByScaling(Extended value) { return *ScaleWith(value, Way::Scaling); }
-
-std::optional<ScaledDigits> ScaleByShortcut(Extended value) { return ScaleWith(value, Way::ShortcutOnly); }
-
-std::optional<ScaledDigits> ScaleByShortcut(float value) { return ScaleWith(value, Way::ShortcutOnly); }
 
 }  // namespace vantimo
