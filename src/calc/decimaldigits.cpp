@@ -1,29 +1,44 @@
 #include "calc/decimaldigits.h"
 
-#include "calc/digitwords.h"
+#include <charconv>
+#include <iterator>
+#include <string_view>
+
 #include "calc/powers.h"
-#include "calc/rounding.h"
 
 namespace vantimo {
-namespace rounding {
 namespace {
 
+constexpr std::uint64_t kTen15 = 1'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
 constexpr std::int64_t kLog10Of2Times2To32 = 1'292'913'986;  // floor(log10(2) * 2^32)
 constexpr Extended kTwoTo62 = Extended::FromBits({0x8000000000000000ULL, 16383 + 62});
 
-}  // namespace
+// A value rounded to 18 significant digits by scaling: for a finite non-zero
+// one, n x 10^(exponent - 18), 10^17 <= n < 10^18.
+struct Rounded {
+    DecimalDigits::Kind kind = DecimalDigits::Kind::Zero;
+    bool negative = false;
+    int exponent = 0;
+    std::uint64_t n = 0;
+};
 
-DecimalDigits::Kind Round(Extended value, Rounded& rounded)
+Rounded Round(Extended value)
 {
-    if (value.IsNan())
-        return DecimalDigits::Kind::NotANumber;
+    Rounded rounded;
+    if (value.IsNan()) {
+        rounded.kind = DecimalDigits::Kind::NotANumber;
+        return rounded;
+    }
     if (value == 0)
-        return DecimalDigits::Kind::Zero;
+        return rounded;
     rounded.negative = value < 0;
-    if (value.IsInf())
-        return DecimalDigits::Kind::Infinite;
+    if (value.IsInf()) {
+        rounded.kind = DecimalDigits::Kind::Infinite;
+        return rounded;
+    }
+    rounded.kind = DecimalDigits::Kind::Finite;
     const Extended magnitude = value.Abs();
     // floor(log10(2^e)) + 1: the scaled value then lies in [10^17, 2 * 10^18),
     // so at most one step up follows.
@@ -46,32 +61,38 @@ DecimalDigits::Kind Round(Extended value, Rounded& rounded)
     }
     rounded.exponent = exponent;
     rounded.n = n;
-    return DecimalDigits::Kind::Finite;
+    return rounded;
 }
 
-}  // namespace rounding
+}  // namespace
 
 DecimalDigits Decompose(Extended value)
 {
+    const Rounded rounded = Round(value);
     DecimalDigits d;
-    rounding::Rounded rounded;
-    d.kind = rounding::Round(value, rounded);
-    if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
-        return d;
+    d.kind = rounded.kind;
     d.negative = rounded.negative;
-    if (d.kind == DecimalDigits::Kind::Finite) {
-        const rounding::Fifteen fifteen = rounding::FifteenOf(rounded);
-        char digits[16];
-        d.digits.assign(digits, FifteenDigits(digits, fifteen.q));
-        d.exponent = fifteen.exponent;
+    if (rounded.kind != DecimalDigits::Kind::Finite)
+        return d;
+    // The first 15 of n + 500: half up on the 16th; a carry out of the first
+    // digit leaves 1.
+    std::uint64_t q = (rounded.n + 500) / 1000;
+    d.exponent = rounded.exponent;
+    if (q == kTen15) {
+        q /= 10;
+        ++d.exponent;
     }
+    char digits[15];  // 10^14 <= q < 10^15
+    std::to_chars(std::begin(digits), std::end(digits), q);
+    const std::string_view fifteen(digits, sizeof digits);
+    d.digits = fifteen.substr(0, fifteen.find_last_not_of('0') + 1);
     return d;
 }
 
 ScaledDigits EighteenDigits(Extended value)
 {
-    rounding::Rounded rounded;
-    if (rounding::Round(value, rounded) != DecimalDigits::Kind::Finite)
+    const Rounded rounded = Round(value);
+    if (rounded.kind != DecimalDigits::Kind::Finite)
         return ScaledDigits{};
     return ScaledDigits{rounded.n, rounded.exponent};
 }
