@@ -13,6 +13,7 @@ constexpr std::uint64_t kTen15 = 1'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
 constexpr std::int64_t kLog10Of2Times2To32 = 1'292'913'986;  // floor(log10(2) * 2^32)
+constexpr std::uint64_t kHalfUp = 500;  // on the 16th of the 18 digits
 constexpr Extended kTwoTo62 = Extended::FromBits({0x8000000000000000ULL, 16383 + 62});
 
 // A value rounded to 18 significant digits by scaling: for a finite non-zero
@@ -76,7 +77,7 @@ DecimalDigits Decompose(Extended value)
         return d;
     // The first 15 of n + 500: half up on the 16th; a carry out of the first
     // digit leaves 1.
-    std::uint64_t q = (rounded.n + 500) / 1000;
+    std::uint64_t q = (rounded.n + kHalfUp) / 1000;
     d.exponent = rounded.exponent;
     if (q == kTen15) {
         q /= 10;
