@@ -1,45 +1,28 @@
 #include "calc/decimaldigits.h"
 
-#include <charconv>
-#include <iterator>
-#include <string_view>
-
 #include "calc/powers.h"
+#include "calc/rounding.h"
 
 namespace vantimo {
+namespace rounding {
 namespace {
 
-constexpr std::uint64_t kTen15 = 1'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
 constexpr std::int64_t kLog10Of2Times2To32 = 1'292'913'986;  // floor(log10(2) * 2^32)
-constexpr std::uint64_t kHalfUp = 500;  // on the 16th of the 18 digits
 constexpr Extended kTwoTo62 = Extended::FromBits({0x8000000000000000ULL, 16383 + 62});
 
-// A value rounded to 18 significant digits by scaling: for a finite non-zero
-// one, n x 10^(exponent - 18), 10^17 <= n < 10^18.
-struct Rounded {
-    DecimalDigits::Kind kind = DecimalDigits::Kind::Zero;
-    bool negative = false;
-    int exponent = 0;
-    std::uint64_t n = 0;
-};
+}  // namespace
 
-Rounded Round(Extended value)
+DecimalDigits::Kind Round(Extended value, Rounded& rounded)
 {
-    Rounded rounded;
-    if (value.IsNan()) {
-        rounded.kind = DecimalDigits::Kind::NotANumber;
-        return rounded;
-    }
+    if (value.IsNan())
+        return DecimalDigits::Kind::NotANumber;
     if (value == 0)
-        return rounded;
+        return DecimalDigits::Kind::Zero;
     rounded.negative = value < 0;
-    if (value.IsInf()) {
-        rounded.kind = DecimalDigits::Kind::Infinite;
-        return rounded;
-    }
-    rounded.kind = DecimalDigits::Kind::Finite;
+    if (value.IsInf())
+        return DecimalDigits::Kind::Infinite;
     const Extended magnitude = value.Abs();
     // floor(log10(2^e)) + 1: the scaled value then lies in [10^17, 2 * 10^18),
     // so at most one step up follows.
@@ -62,38 +45,30 @@ Rounded Round(Extended value)
     }
     rounded.exponent = exponent;
     rounded.n = n;
-    return rounded;
+    return DecimalDigits::Kind::Finite;
 }
 
-}  // namespace
+}  // namespace rounding
 
 DecimalDigits Decompose(Extended value)
 {
-    const Rounded rounded = Round(value);
     DecimalDigits d;
-    d.kind = rounded.kind;
+    rounding::Rounded rounded;
+    d.kind = rounding::Round(value, rounded);
     d.negative = rounded.negative;
-    if (rounded.kind != DecimalDigits::Kind::Finite)
-        return d;
-    // The first 15 of n + 500: half up on the 16th; a carry out of the first
-    // digit leaves 1.
-    std::uint64_t q = (rounded.n + kHalfUp) / 1000;
-    d.exponent = rounded.exponent;
-    if (q == kTen15) {
-        q /= 10;
-        ++d.exponent;
+    if (d.kind == DecimalDigits::Kind::Finite) {
+        char digits[15];
+        const rounding::Fifteen fifteen = rounding::FifteenOf(rounded, digits);
+        d.digits = fifteen.digits;
+        d.exponent = fifteen.exponent;
     }
-    char digits[15];  // 10^14 <= q < 10^15
-    std::to_chars(std::begin(digits), std::end(digits), q);
-    const std::string_view fifteen(digits, sizeof digits);
-    d.digits = fifteen.substr(0, fifteen.find_last_not_of('0') + 1);
     return d;
 }
 
 ScaledDigits EighteenDigits(Extended value)
 {
-    const Rounded rounded = Round(value);
-    if (rounded.kind != DecimalDigits::Kind::Finite)
+    rounding::Rounded rounded;
+    if (rounding::Round(value, rounded) != DecimalDigits::Kind::Finite)
         return ScaledDigits{};
     return ScaledDigits{rounded.n, rounded.exponent};
 }

@@ -1,10 +1,15 @@
 #include "calc/numbertext.h"
 
 #include <charconv>
+#include <cstdint>
 #include <iterator>
+
+#include "calc/rounding.h"
 
 namespace vantimo {
 namespace {
+
+constexpr std::uint64_t kTen12 = 1'000'000'000'000ULL;
 
 // The longest general text has 26 bytes: a sign, 15 digits, a separator of
 // up to 4 bytes and an exponent of up to 6 characters ("E-4951"); a fixed
@@ -57,7 +62,18 @@ void PutGeneral(CellText& text, bool negative, std::string_view digits, int expo
 
 CellText GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
 {
-    return GeneralText(Decompose(value), separator, notation);
+    rounding::Rounded rounded;
+    switch (rounding::Round(value, rounded)) {
+    case DecimalDigits::Kind::Zero: return CellText("0");
+    case DecimalDigits::Kind::Infinite: return CellText("INF");
+    case DecimalDigits::Kind::NotANumber: return CellText("NAN");
+    case DecimalDigits::Kind::Finite: break;
+    }
+    char digits[15];
+    const rounding::Fifteen fifteen = rounding::FifteenOf(rounded, digits);
+    CellText text;
+    PutGeneral(text, rounded.negative, fifteen.digits, fifteen.exponent, separator.view(), notation);
+    return text;
 }
 
 CellText GeneralText(const DecimalDigits& d, const DecimalSeparator& separator, Notation notation)
@@ -88,17 +104,16 @@ std::string_view Characters(std::string_view utf8, std::size_t count)
 // The scientific form: its mantissa cut to the eight characters less the
 // exponent's, without the zeros at its end, the separator with the last of
 // them.
-CellText ShortScientificText(const DecimalDigits& d, std::string_view separator)
+CellText ShortScientificText(std::string_view six, bool negative, int exponent, std::string_view separator)
 {
-    const CellText exponent = ExponentText(d.exponent - 1);
-    const std::size_t sign = d.negative ? 1 : 0;
-    std::string_view digits = std::string_view(d.digits).substr(0, 7 - exponent.size() - sign);
+    const CellText exponentText = ExponentText(exponent - 1);
+    std::string_view digits = six.substr(0, 7 - exponentText.size() - (negative ? 1 : 0));
     digits = digits.substr(0, digits.find_last_not_of('0') + 1);
     CellText text;
-    if (d.negative)
+    if (negative)
         text.Append("-");
     PutScientificMantissa(text, digits, separator);
-    text.Append(exponent);
+    text.Append(exponentText);
     return text;
 }
 
@@ -106,17 +121,37 @@ CellText ShortScientificText(const DecimalDigits& d, std::string_view separator)
 
 CellText ShortText(float value, const DecimalSeparator& separator)
 {
-    const DecimalDigits d = Decompose(Extended(value));
-    switch (d.kind) {
+    rounding::Rounded rounded;
+    switch (rounding::Round(Extended(value), rounded)) {
     case DecimalDigits::Kind::Zero: return CellText("0");
-    case DecimalDigits::Kind::Infinite: return CellText(d.negative ? "-INF" : "INF");
+    case DecimalDigits::Kind::Infinite: return CellText(rounded.negative ? "-INF" : "INF");
     case DecimalDigits::Kind::NotANumber: return CellText("NAN");
     case DecimalDigits::Kind::Finite: break;
     }
-    const int sign = d.negative ? 1 : 0;
-    if (d.fixed() && sign + d.exponent <= 6)  // the integer part fits: the general text cut to six
-        return CellText(Characters(GeneralText(d, separator).view(), 6));
-    return ShortScientificText(d, separator.view());
+    // Either form ends within d1...d6, so the six and whether a digit after
+    // them is not zero stand for all fifteen: of n + 500 (the half up on the
+    // 16th digit), the six are the digits above 10^12 and the other nine of
+    // the fifteen are those from 10^3 to 10^12.
+    const std::uint64_t halfUp = rounded.n + rounding::kHalfUp;
+    std::uint64_t six = halfUp / kTen12;
+    const bool more = halfUp % kTen12 >= 1000;
+    int exponent = rounded.exponent;
+    if (six == 1'000'000) {  // the carry out of the first digit
+        six = 100'000;
+        ++exponent;
+    }
+    char digits[6];
+    std::to_chars(std::begin(digits), std::end(digits), six);
+    const std::string_view leading(digits, sizeof digits);
+    const int sign = rounded.negative ? 1 : 0;
+    if (!FixedNotation(exponent) || sign + exponent > 6)  // the integer part does not fit
+        return ShortScientificText(leading, rounded.negative, exponent, separator.view());
+    // The general text cut to six characters, which show at most five
+    // digits: with a digit after the six, all six stand for it.
+    CellText text;
+    PutGeneral(text, rounded.negative, more ? leading : leading.substr(0, leading.find_last_not_of('0') + 1),
+               exponent, separator.view(), Notation::General);
+    return CellText(Characters(text.view(), 6));
 }
 
 CellText IntegerText(long long value)
