@@ -1,5 +1,6 @@
 #include "calc/decimaldigits.h"
 
+#include "calc/digitwords.h"
 #include "calc/powers.h"
 #include "calc/rounding.h"
 
@@ -55,11 +56,13 @@ DecimalDigits Decompose(Extended value)
     DecimalDigits d;
     rounding::Rounded rounded;
     d.kind = rounding::Round(value, rounded);
+    if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
+        return d;
     d.negative = rounded.negative;
     if (d.kind == DecimalDigits::Kind::Finite) {
-        char digits[15];
-        const rounding::Fifteen fifteen = rounding::FifteenOf(rounded, digits);
-        d.digits = fifteen.digits;
+        const rounding::Fifteen fifteen = rounding::FifteenOf(rounded);
+        char digits[16];
+        d.digits.assign(digits, FifteenDigits(digits, fifteen.q));
         d.exponent = fifteen.exponent;
     }
     return d;
