@@ -8,10 +8,8 @@ namespace vantimo {
 namespace rounding {
 namespace {
 
-constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
 constexpr std::int64_t kLog10Of2Times2To32 = 1'292'913'986;  // floor(log10(2) * 2^32)
-constexpr Extended kTwoTo62 = Extended::FromBits({0x8000000000000000ULL, 16383 + 62});
 
 }  // namespace
 
@@ -25,24 +23,20 @@ DecimalDigits::Kind Round(Extended value, Rounded& rounded)
     if (value.IsInf())
         return DecimalDigits::Kind::Infinite;
     const Extended magnitude = value.Abs();
-    // floor(log10(2^e)) + 1: the scaled value then lies in [10^17, 2 * 10^18),
-    // so at most one step up follows.
+    const auto scaled = [&](int power) {
+        return static_cast<std::uint64_t>(ScaleByPowerOfTen(magnitude, power).RoundToInt64());
+    };
+    // floor(log10(2^e)) + 1 for every binary exponent e of the format: the
+    // product's error stays far below the 2.7 x 10^-5 by which e x log10(2)
+    // misses an integer at the least (e = -13301; e = 0 hits one). The scaled
+    // value then lies in [10^17, 2 x 10^18), and one step up brings one of
+    // 10^18 or more below.
     int exponent = static_cast<int>((static_cast<std::int64_t>(value.Ilogb()) * kLog10Of2Times2To32) >> 32)
                    + 1;
-    std::uint64_t n = kTen17;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
-        if (!(scaled < kTwoTo62)) {  // beyond RoundToInt64
-            ++exponent;  // not reached: the estimate is never that far off
-            continue;
-        }
-        n = static_cast<std::uint64_t>(scaled.RoundToInt64());
-        if (n >= kTen18)
-            ++exponent;
-        else if (n < kTen17)
-            --exponent;
-        else
-            break;
+    std::uint64_t n = scaled(18 - exponent);
+    if (n >= kTen18) {
+        ++exponent;
+        n = scaled(18 - exponent);
     }
     rounded.exponent = exponent;
     rounded.n = n;
