@@ -50,9 +50,7 @@ DecimalDigits Decompose(Extended value)
     DecimalDigits d;
     rounding::Rounded rounded;
     d.kind = rounding::Round(value, rounded);
-    if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
-        return d;
-    d.negative = rounded.negative;
+    d.negative = rounded.negative;  // left false for zero and NaN
     if (d.kind == DecimalDigits::Kind::Finite) {
         const rounding::Fifteen fifteen = rounding::FifteenOf(rounded);
         char digits[16];

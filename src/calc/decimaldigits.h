@@ -21,8 +21,6 @@ struct DecimalDigits {
     bool negative = false;
     std::string digits;  // no trailing zeros; empty unless Finite
     int exponent = 0;
-
-    bool fixed() const { return FixedNotation(exponent); }
 };
 
 DecimalDigits Decompose(Extended value);
