@@ -1,40 +1,19 @@
 #include "calc/decimaldigits.h"
 
-#include <optional>
-
 #include "calc/digitwords.h"
+#include "calc/powers.h"
 #include "calc/rounding.h"
 
 namespace vantimo {
 namespace rounding {
 namespace {
 
-constexpr Extended kTwoTo62 = Extended::FromBits({0x8000000000000000ULL, 16383 + 62});
-
-// ScaleByPowerOfTen and RoundToInt64 themselves.
-class ExtendedScaling {
-public:
-    explicit ExtendedScaling(Extended magnitude) : magnitude_(magnitude) {}
-    Scaled operator()(int power) const
-    {
-        const Extended scaled = ScaleByPowerOfTen(magnitude_, power);
-        if (!(scaled < kTwoTo62))
-            return {Scaled::TooLarge, 0};
-        return {Scaled::Integer, static_cast<std::uint64_t>(scaled.RoundToInt64())};
-    }
-
-private:
-    Extended magnitude_;
-};
+constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
+constexpr std::int64_t kLog10Of2Times2To32 = 1'292'913'986;  // floor(log10(2) * 2^32)
 
 }  // namespace
 
-[[gnu::noinline]] void RoundByScaling(Extended magnitude, int binaryExponent, Rounded& rounded)
-{
-    RoundMagnitude(ExtendedScaling(magnitude), binaryExponent, rounded);
-}
-
-DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
+DecimalDigits::Kind Round(Extended value, Rounded& rounded)
 {
     if (value.IsNan())
         return DecimalDigits::Kind::NotANumber;
@@ -43,33 +22,35 @@ DecimalDigits::Kind Round(Extended value, Way way, Rounded& rounded)
     rounded.negative = value < 0;
     if (value.IsInf())
         return DecimalDigits::Kind::Infinite;
-    const soft80::Bits bits = value.ToBits();
-    const int biased = bits.signExponent & 0x7FFF;
-    // Subnormal (and unnormal) extended values take the extended way.
-    const bool normal = biased != 0 && (bits.mantissa & kHalf) != 0;
-    return RoundFinite(
-        normal, IntegerScaling({bits.mantissa, biased - 16383}), value.Ilogb(), way,
-        [&] { return value.Abs(); }, rounded);
+    const Extended magnitude = value.Abs();
+    const auto scaled = [&](int power) {
+        return static_cast<std::uint64_t>(ScaleByPowerOfTen(magnitude, power).RoundToInt64());
+    };
+    // floor(log10(2^e)) + 1 for every binary exponent e of the format: the
+    // product's error stays far below the 2.7 x 10^-5 by which e x log10(2)
+    // misses an integer at the least (e = -13301; e = 0 hits one). The scaled
+    // value then lies in [10^17, 2 x 10^18), and one step up brings one of
+    // 10^18 or more below.
+    int exponent = static_cast<int>((static_cast<std::int64_t>(value.Ilogb()) * kLog10Of2Times2To32) >> 32)
+                   + 1;
+    std::uint64_t n = scaled(18 - exponent);
+    if (n >= kTen18) {
+        ++exponent;
+        n = scaled(18 - exponent);
+    }
+    rounded.exponent = exponent;
+    rounded.n = n;
+    return DecimalDigits::Kind::Finite;
 }
 
 }  // namespace rounding
 
-namespace {
-
-using rounding::Rounded;
-using rounding::Way;
-
-template<class Value>
-std::optional<DecimalDigits> DecomposeWith(Value value, Way way)
+DecimalDigits Decompose(Extended value)
 {
     DecimalDigits d;
-    Rounded rounded;
-    d.kind = rounding::Round(value, way, rounded);
-    if (rounded.missed)
-        return std::nullopt;
-    if (d.kind == DecimalDigits::Kind::Zero || d.kind == DecimalDigits::Kind::NotANumber)
-        return d;
-    d.negative = rounded.negative;
+    rounding::Rounded rounded;
+    d.kind = rounding::Round(value, rounded);
+    d.negative = rounded.negative;  // left false for zero and NaN
     if (d.kind == DecimalDigits::Kind::Finite) {
         const rounding::Fifteen fifteen = rounding::FifteenOf(rounded);
         char digits[16];
@@ -79,28 +60,12 @@ std::optional<DecimalDigits> DecomposeWith(Value value, Way way)
     return d;
 }
 
-template<class Value>
-std::optional<ScaledDigits> ScaleWith(Value value, Way way)
+ScaledDigits EighteenDigits(Extended value)
 {
-    Rounded rounded;
-    const DecimalDigits::Kind kind = rounding::Round(value, way, rounded);
-    if (rounded.missed)
-        return std::nullopt;
-    if (kind != DecimalDigits::Kind::Finite)
+    rounding::Rounded rounded;
+    if (rounding::Round(value, rounded) != DecimalDigits::Kind::Finite)
         return ScaledDigits{};
     return ScaledDigits{rounded.n, rounded.exponent};
 }
-
-}  // namespace
-
-DecimalDigits Decompose(Extended value) { return *DecomposeWith(value, Way::Shortcut); }
-
-DecimalDigits DecomposeByScaling(Extended value) { return *DecomposeWith(value, Way::Scaling); }
-
-ScaledDigits ScaleByScaling(Extended value) { return *ScaleWith(value, Way::Scaling); }
-
-std::optional<ScaledDigits> ScaleByShortcut(Extended value) { return ScaleWith(value, Way::ShortcutOnly); }
-
-std::optional<ScaledDigits> ScaleByShortcut(float value) { return ScaleWith(value, Way::ShortcutOnly); }
 
 }  // namespace vantimo

@@ -1,12 +1,9 @@
 // The decimal digits of a value: rounded to 15 significant digits, half up
 // on the 16th of 18 that the extended-precision scaling by a power of ten
-// gives. An integer shortcut takes the place of the scaling wherever it
-// gives the same roundings; the scaling alone defines the digits, and the
-// tests hold the two together.
+// gives.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "calc/extended.h"
@@ -24,25 +21,16 @@ struct DecimalDigits {
     bool negative = false;
     std::string digits;  // no trailing zeros; empty unless Finite
     int exponent = 0;
-
-    bool fixed() const { return FixedNotation(exponent); }
 };
 
 DecimalDigits Decompose(Extended value);
-// The same digits by the extended-precision scaling alone.
-DecimalDigits DecomposeByScaling(Extended value);
-// The 18 digits before the half-up step to 15, digit for digit: by the
-// scaling; by the shortcut alone (for a single, the short texts' own way to
-// it), nothing where it does not apply: a value of 10^18 or more, below
-// about 10^-494, or a subnormal extended value. All zero for a value without
-// digits.
+// The 18 digits before the half-up step to 15, digit for digit; all zero for
+// a value without digits.
 struct ScaledDigits {
     std::uint64_t n = 0;  // 10^17 <= n < 10^18: 0.n x 10^exponent
     int exponent = 0;
     friend bool operator==(const ScaledDigits&, const ScaledDigits&) = default;
 };
-ScaledDigits ScaleByScaling(Extended value);
-std::optional<ScaledDigits> ScaleByShortcut(Extended value);
-std::optional<ScaledDigits> ScaleByShortcut(float value);
+ScaledDigits EighteenDigits(Extended value);
 
 }  // namespace vantimo

@@ -12,7 +12,6 @@ namespace vantimo {
 namespace {
 
 using rounding::Rounded;
-using rounding::Way;
 
 constexpr std::uint64_t kTen12 = 1'000'000'000'000ULL;
 
@@ -68,7 +67,7 @@ void PutGeneral(CellText& text, bool negative, std::string_view digits, int expo
 CellText GeneralText(Extended value, const DecimalSeparator& separator, Notation notation)
 {
     Rounded rounded;
-    switch (rounding::Round(value, Way::Shortcut, rounded)) {
+    switch (rounding::Round(value, rounded)) {
     case DecimalDigits::Kind::Zero: return CellText("0");
     case DecimalDigits::Kind::Infinite: return CellText("INF");
     case DecimalDigits::Kind::NotANumber: return CellText("NAN");
@@ -197,7 +196,7 @@ CellText SmallIntegerText(std::uint32_t value)
 CellText ShortText(float value, const DecimalSeparator& separator)
 {
     Rounded rounded;
-    switch (rounding::Round(value, Way::Shortcut, rounded)) {
+    switch (rounding::Round(Extended(value), rounded)) {
     case DecimalDigits::Kind::Zero: return CellText("0");
     case DecimalDigits::Kind::Infinite: return CellText(rounded.negative ? "-INF" : "INF");
     case DecimalDigits::Kind::NotANumber: return CellText("NAN");
