@@ -212,7 +212,7 @@ bool WithinOneUlp(float stored, float expected)
            || stored == std::nextafter(expected, -inf);
 }
 
-std::size_t Utf8Characters(std::string_view text)
+std::size_t CharactersIn(std::string_view text)
 {
     std::size_t count = 0;
     for (char c : text)
@@ -235,7 +235,7 @@ void CheckSheet(const Calculation& calc)
     for (int row = 0; row < calc.sheet().RowCount(); ++row) {
         const vantimo::ResultSheet::RowTexts texts = calc.sheet().Row(row);
         for (int column = 0; column < vantimo::ResultSheet::kColumns; ++column)
-            Require(column < 2 || Utf8Characters(texts[column]) <= 8,
+            Require(column < 2 || CharactersIn(texts[column]) <= 8,
                     "columns 2 and 3 hold at most 8 characters");
     }
 }
