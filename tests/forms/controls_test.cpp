@@ -3,15 +3,19 @@
 // columns and colours.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 
 #include "form_fixture.h"
+#include "forms/controls.h"
 
 namespace vantimo::test {
 namespace {
@@ -20,6 +24,63 @@ TEST(ApplicationTest, NamesTheProgramForTheDesktop)
 {
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Vantimo"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("vantimo"));
+}
+
+// A caption fits exactly where its control leaves room for it, and not one
+// pixel less: a push button's margins and its glyph, a radio button's
+// indicator, the field in front of a self-sizing label, a fixed label's
+// contents, a wrapping label's height.
+TEST(CaptionFitTest, FitsToThePixelAndNotOneLess)
+{
+    const QString caption = QStringLiteral("Spätnoväzbový delič");
+    QWidget parent;
+    const QFont font = parent.font();
+    const QFontMetrics metrics(font);
+    const int text = metrics.horizontalAdvance(caption);
+    QStyle* style = parent.style();
+
+    QPushButton button(&parent);
+    const int buttonMargins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    QPushButton withGlyph(&parent);
+    withGlyph.setIcon(QIcon(QPixmap(10, 15)));
+    withGlyph.setIconSize({10, 15});
+    QRadioButton radio(&parent);
+    const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &radio)
+                          + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &radio);
+    QLabel named(&parent);
+    QLineEdit field(&parent);
+    named.setBuddy(&field);
+    named.move(8, 0);
+    QLabel fixed(&parent);
+    QLabel wrapped(&parent);
+    wrapped.setWordWrap(true);
+    const int wrappedWidth = text / 2 + 10;
+    const int wrappedHeight =
+        metrics.boundingRect(QRect(0, 0, wrappedWidth, QWIDGETSIZE_MAX), Qt::TextWordWrap, caption).height();
+
+    struct Case {
+        const char* name;
+        std::function<void(int)> room;  // gives the control the room named, in pixels over the exact fit
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"push_button",         [&](int more) { button.resize(buttonMargins + text + more, 25); }},
+        {"push_button_glyph",   [&](int more) { withGlyph.resize(buttonMargins + 14 + text + more, 25); }},
+        {"radio_button",        [&](int more) { radio.resize(indicator + text + more, 17); }},
+        {"label_before_field",  [&](int more) { field.move(8 + text + 1 + more, 0); }},
+        {"fixed_label_width",   [&](int more) { fixed.resize(text + more, metrics.height()); }},
+        {"fixed_label_height",  [&](int more) { fixed.resize(text, metrics.height() + more); }},
+        {"wrapped_label",       [&](int more) { wrapped.resize(wrappedWidth, wrappedHeight + more); }},
+    };
+    // clang-format on
+    const QWidget* controls[] = {&button, &withGlyph, &radio, &named, &fixed, &fixed, &wrapped};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        cases[i].room(0);
+        EXPECT_TRUE(CaptionFits(*controls[i], caption, font));
+        cases[i].room(-1);
+        EXPECT_FALSE(CaptionFits(*controls[i], caption, font));
+    }
 }
 
 using ControlsTest = FormTest;
