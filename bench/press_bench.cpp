@@ -14,17 +14,12 @@
 #include <vector>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "calc/series.h"
 #include "forms/Unit1.h"
-#include "forms/application.h"
-#include "forms/fontfitting.h"
-#include "forms/grid.h"
+#include "test_application.h"
 
 namespace {
 
@@ -47,22 +42,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [SERIES] [presses] [runs]\n", argv[0]);
         return 2;
     }
-    qputenv("LC_ALL", "sk_SK.UTF-8");
     // The window as at a first start, whatever the user chose.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QApplication app(argc, argv);
-    vantimo::SetUpApplication(app);
-
+    const vantimo::test::TestApplication app(argc, argv);
     vantimo::TForm1 form;
-    vantimo::FitFontToCaptions(form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    if (!vantimo::test::ShowTableOf12To5(form, *series))
         return 1;
-    QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("eUin")), QStringLiteral("12"));
-    QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("eUout")), QStringLiteral("5"));
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    form.findChild<vantimo::StringGrid*>()->seriesAction(*series)->trigger();
     QApplication::processEvents();
     QPushButton* const up = form.findChild<QPushButton*>(QStringLiteral("Button3"));
     QPushButton* const down = form.findChild<QPushButton*>(QStringLiteral("Button2"));

@@ -104,12 +104,9 @@ Session Calculation::Run(std::string_view uinText, std::string_view uoutText, Ci
 {
     Session session;
     session.request = Compute(uinText, uoutText, circuit);
-    session.wholeTable = !session.request.message && !session.request.fault;
     const Step step = presses < 0 ? Step::Up : Step::Down;
-    for (int press = 0; press < std::abs(presses) && steppingEnabled_; ++press) {
+    for (int press = 0; press < std::abs(presses) && steppingEnabled_; ++press)
         session.presses.push_back(Press(step));
-        session.wholeTable = !session.presses.back().fault;
-    }
     return session;
 }
 

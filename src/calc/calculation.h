@@ -48,9 +48,14 @@ struct Outcome {
 struct Session {
     Outcome request;
     std::vector<Outcome> presses;  // the first press first; none where the buttons stayed disabled
+
     // Whether the last of these actions ended with its table whole: without
     // a message and without a fault.
-    bool wholeTable = false;
+    bool WholeTable() const
+    {
+        const Outcome& last = presses.empty() ? request : presses.back();
+        return !last.message && !last.fault;
+    }
 };
 
 class Calculation {

@@ -153,13 +153,13 @@ void AppendTableFields(std::string& out, const Calculation& calc, const Request&
     AppendJsonVoltage(out, request.uoutText, calc.StoredUout(), separator);
     out += layout.fieldBreak;
     field("steps");
-    out += std::to_string(request.steps);
+    AppendNumber(out, request.steps);
     out += layout.fieldBreak;
     field("ratioShift");
-    out += std::to_string(calc.KeptShift());
+    AppendNumber(out, calc.KeptShift());
     out += layout.fieldBreak;
     field("shownShift");
-    out += std::to_string(calc.ShownShift());
+    AppendNumber(out, calc.ShownShift());
     out += layout.fieldBreak;
     field("decimalSeparator");
     AppendJsonString(out, separator.view());
@@ -184,11 +184,11 @@ void AppendTableFields(std::string& out, const Calculation& calc, const Request&
 void AppendBatchJson(std::string& out, const BatchResult& result)
 {
     out += "{\"line\": ";
-    out += std::to_string(result.line);
+    AppendNumber(out, result.line);
     out += ", \"request\": ";
     AppendJsonString(out, result.text);
     out += ", \"exitCode\": ";
-    out += std::to_string(result.exitCode);
+    AppendNumber(out, result.exitCode);
     out += ", \"messages\": [";
     for (qsizetype message = 0; message < result.messages.size(); ++message) {
         if (message > 0)

@@ -61,7 +61,7 @@ Answer Run(Calculation& calc, const Request& request)
     const Session session = calc.Run(request.uinText.toStdString(), request.uoutText.toStdString(),
                                      request.circuit, request.steps);
     Answer answer;
-    answer.table = session.wholeTable;
+    answer.table = session.WholeTable();
     if (session.request.fault)
         answer.said.push_back(
             {FaultCode(*session.request.fault), ErrorBoxText(FaultText(*session.request.fault))});

@@ -154,8 +154,7 @@ QString ShownText(const QModelIndex& index, const QFontMetrics& metrics)
     const QVariant narrow = index.data(SheetModel::NarrowTextRole);
     if (!narrow.isValid())
         return index.data().toString();
-    return metrics.elidedText(narrow.toString(), Qt::ElideMiddle,
-                              StringGrid::kCellWidth - StringGrid::kTextInset);
+    return metrics.elidedText(narrow.toString(), Qt::ElideMiddle, kTextRoom);
 }
 
 int StringGrid::CurrentRow() const { return currentIndex().row() + 1; }

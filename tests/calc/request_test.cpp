@@ -146,7 +146,7 @@ TEST_F(RequestTest, PressesRunAsTheSteppingButtonsAllow)
         EXPECT_EQ(session.request.message, c.message);
         EXPECT_EQ(session.request.fault, c.fault);
         EXPECT_EQ(session.presses.size(), c.pressesRun);
-        EXPECT_EQ(session.wholeTable, c.wholeTable);
+        EXPECT_EQ(session.WholeTable(), c.wholeTable);
         EXPECT_EQ(calc.KeptShift(), c.keptShift);
         EXPECT_EQ(calc.SteppingEnabled(), session.request.enableStepping);
         // A press while the buttons are disabled changes nothing.

@@ -209,7 +209,7 @@ protected:
         if (session.request.fault)
             expectedErr = (ErrorBoxText(FaultText(*session.request.fault)) + u'\n').toUtf8();
         ASSERT_EQ(session.presses.size(), static_cast<std::size_t>(std::abs(c.steps)));
-        ASSERT_TRUE(session.wholeTable);
+        ASSERT_TRUE(session.WholeTable());
         ASSERT_EQ(calc.sheet().RowCount(), Describe(c.series).size + 1);
         for (int row = 0; row < calc.sheet().RowCount(); ++row) {
             expected.emplace_back();

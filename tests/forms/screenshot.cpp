@@ -9,14 +9,11 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "forms/Unit1.h"
-#include "forms/fontfitting.h"
 #include "forms/grid.h"
 #include "test_application.h"
 
@@ -38,15 +35,9 @@ int main(int argc, char** argv)
     });
 
     vantimo::TForm1 form;
-    vantimo::FitFontToCaptions(form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    if (!vantimo::test::ShowTableOf12To5(form, *series))
         return 1;
-    QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("eUin")), QStringLiteral("12"));
-    QTest::keyClicks(form.findChild<QLineEdit*>(QStringLiteral("eUout")), QStringLiteral("5"));
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     auto* grid = form.findChild<vantimo::StringGrid*>();
-    grid->seriesAction(*series)->trigger();
     QPixmap picture = form.grab();
     if (*series != vantimo::Series::E24) {
         // The grid's menu over the window, as a right click on the second

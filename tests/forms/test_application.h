@@ -7,6 +7,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "calc/series.h"
+
+namespace vantimo {
+class TForm1;
+}
+
 namespace vantimo::test {
 
 class TestApplication {
@@ -21,5 +27,10 @@ private:
     } environment_;
     QApplication app_;
 };
+
+// The window as the README shows it: fitted to its font, shown, with 12 and
+// 5 typed and "Spočítať" pressed, then the series chosen in the grid's menu.
+// False when the window was not shown.
+bool ShowTableOf12To5(TForm1& form, Series series);
 
 }  // namespace vantimo::test
