@@ -61,7 +61,7 @@ void AppendJsonCells(std::string& out, const Cells& row)
     for (int column = 0; column < ResultSheet::kColumns; ++column) {
         if (column > 0)
             out += ", ";
-        AppendJsonString(out, std::string_view(row[column]));
+        AppendJsonString(out, row[column]);
     }
     out += ']';
 }
