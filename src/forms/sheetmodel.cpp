@@ -7,22 +7,33 @@
 namespace vantimo {
 namespace {
 
-QString BandText(const PairRow& pair)
+// The screen and the clipboard keep the calculation's ASCII; assistive
+// technology is given every number as AccessibleNumberText.
+QString Number(std::string_view utf8, bool spoken)
 {
+    const QString text = FromUtf8(utf8);
+    return spoken ? AccessibleNumberText(text) : text;
+}
+
+QString BandText(const PairRow& pair, bool spoken)
+{
+    const auto number = [spoken](std::string_view utf8) { return Number(utf8, spoken); };
     QStringList lines;
     for (const double percent : BandPercents(pair.series)) {
         const ToleranceBand band = PairBand(pair, percent / 100);
         lines << QStringLiteral("Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)")
-                     .arg(FromUtf8(TolerancePercentText(percent, pair.separator)),
-                          FromUtf8(BandVoltText(band.uout.low, pair.separator)),
-                          FromUtf8(BandVoltText(band.uout.high, pair.separator)),
-                          FromUtf8(BandPercentText(band.error.low, pair.separator)),
-                          FromUtf8(BandPercentText(band.error.high, pair.separator)));
+                     .arg(number(TolerancePercentText(percent, pair.separator)),
+                          number(BandVoltText(band.uout.low, pair.separator)),
+                          number(BandVoltText(band.uout.high, pair.separator)),
+                          number(BandPercentText(band.error.low, pair.separator)),
+                          number(BandPercentText(band.error.high, pair.separator)));
     }
     return lines.join(u'\n');
 }
 
 }  // namespace
+
+QString AccessibleNumberText(QString shown) { return shown.replace(u'-', QChar(0x2212)); }
 
 SheetModel::SheetModel(const ResultSheet& sheet, QObject* parent) : QAbstractTableModel(parent), sheet_(sheet)
 {
@@ -76,13 +87,13 @@ bool SheetModel::Fits(const QString& text) const
     return metrics_.elidedText(text, Qt::ElideMiddle, room_) == text;
 }
 
-QString SheetModel::ToolTip(int row, const QString& text) const
+QString SheetModel::ToolTip(int row, const QString& text, bool spoken) const
 {
     QStringList lines;
     if (!Fits(text))
-        lines << text;
+        lines << (spoken ? AccessibleNumberText(text) : text);
     if (const PairRow* pair = sheet_.Pair(row))
-        lines << BandText(*pair);
+        lines << BandText(*pair, spoken);
     return lines.join(u'\n');
 }
 
@@ -94,8 +105,9 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
     const QString& text = texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole: return text;
-    case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole: return ToolTip(row, text);
+    case Qt::AccessibleTextRole: return AccessibleNumberText(text);
+    case Qt::ToolTipRole: return ToolTip(row, text, false);
+    case Qt::AccessibleDescriptionRole: return ToolTip(row, text, true);
     case NarrowTextRole: {
         if (Fits(text))
             return {};

@@ -13,6 +13,11 @@
 
 namespace vantimo {
 
+// A number's text as assistive technology is given it: every hyphen-minus a
+// minus sign (U+2212), which speech reads as "minus" where it drops the
+// hyphen (a lost sign, or "E-16" heard as "E 16").
+QString AccessibleNumberText(QString shown);
+
 class SheetModel : public QAbstractTableModel {
 public:
     // The text a cell too narrow for its display text shows, elided in the
@@ -33,10 +38,10 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    // A cell's name for assistive technology is its display text, as Qt's
-    // accessible cell reads it; its description is what its tooltip shows:
-    // the whole text of a cell too narrow for it, then the row's tolerance
-    // bands.
+    // A cell's name for assistive technology is its display text and its
+    // description is what its tooltip shows (the whole text of a cell too
+    // narrow for it, then the row's tolerance bands), both with their
+    // numbers as AccessibleNumberText.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The fixed row's texts stand indented by leading spaces; assistive
     // technology gets them without.
@@ -46,8 +51,9 @@ public:
 private:
     void ReadTexts();
     bool Fits(const QString& text) const;
-    // Of a pair row's cell, row as the sheet counts them.
-    QString ToolTip(int row, const QString& text) const;
+    // Of a pair row's cell, row as the sheet counts them; spoken: for
+    // assistive technology.
+    QString ToolTip(int row, const QString& text, bool spoken) const;
 
     const ResultSheet& sheet_;
     std::vector<RowTexts> texts_;  // the sheet's rows, the header first

@@ -4,6 +4,7 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QRegularExpression>
 #include <QToolTip>
 
 #include <functional>
@@ -22,6 +23,38 @@ QAccessibleInterface* Accessible(QWidget* widget)
 }
 
 QString Name(QWidget* widget) { return Accessible(widget)->text(QAccessible::Name); }
+
+constexpr QChar kMinusSign(0x2212);
+
+// The values of the numbers in a text as a listener hears them: signed only
+// where the text has the given minus, with the comma of a Slovak system.
+QList<double> Values(const QString& text, QChar minus)
+{
+    const QString sign = QRegularExpression::escape(QString(minus));
+    const QRegularExpression number(QStringLiteral("(%1)?([0-9]+(?:,[0-9]+)?)(?:E(%1)?([0-9]+))?").arg(sign));
+    QList<double> values;
+    for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
+        QString plain = (match.hasCaptured(1) ? QStringLiteral("-") : QString()) + match.captured(2);
+        if (match.hasCaptured(4))
+            plain += (match.hasCaptured(3) ? QStringLiteral("e-") : QStringLiteral("e")) + match.captured(4);
+        values << plain.replace(u',', u'.').toDouble();
+    }
+    return values;
+}
+
+// A cell's accessible name and description hold no ASCII minus, and their
+// numbers are heard as the values that its text and its tooltip show.
+void ExpectHeardAsShown(QAccessibleInterface* cell, const QModelIndex& index)
+{
+    const QString shown[] = {index.data().toString(), index.data(Qt::ToolTipRole).toString()};
+    const QString heard[] = {cell->text(QAccessible::Name), cell->text(QAccessible::Description)};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(heard[i].toStdString());
+        EXPECT_FALSE(heard[i].contains(u'-'));
+        EXPECT_FALSE(Values(shown[i], u'-').isEmpty());
+        EXPECT_EQ(Values(heard[i], kMinusSign), Values(shown[i], u'-'));
+    }
+}
 
 TEST_F(FormTest, FieldsAreNamedByTheirLabels)
 {
@@ -57,7 +90,7 @@ TEST_F(FormTest, GridReadsAsATableWithNamedColumns)
     const QString headers[] = {QStringLiteral("  R1"), QStringLiteral("  R2"), QStringLiteral("  Uout"),
                                QStringLiteral(" Chyba %")};
     const QString row1[] = {QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4,8000"),
-                            QStringLiteral("-3,999")};
+                            QStringLiteral("−3,999")};
     for (int column = 0; column < 4; ++column) {
         SCOPED_TRACE(column);
         QAccessibleInterface* cell = table->cellAt(0, column);
@@ -81,10 +114,56 @@ TEST_F(FormTest, GridReadsAsATableOfTheSeriesRows)
         SCOPED_TRACE(row);
         QAccessibleInterface* cell = table->cellAt(row - 1, 2);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->text(QAccessible::Name), Cell(2, row));
-        EXPECT_FALSE(Cell(2, row).isEmpty());
-        EXPECT_EQ(cell->text(QAccessible::Description), Index(2, row).data(Qt::ToolTipRole).toString());
+        ExpectHeardAsShown(cell, Index(2, row));
         EXPECT_TRUE(cell->text(QAccessible::Description).startsWith(QStringLiteral("Odpory ±1 %: Uout ")));
+    }
+}
+
+struct HeardCase {
+    const char* name;
+    const char* uin;
+    const char* uout;
+    int column, row;
+    QAccessible::Text text;  // of the cell
+    const char* heard;
+};
+
+// clang-format off
+const HeardCase kHeard[] = {
+    {"negative_deviation",           "12", "5",        3, 1, QAccessible::Name,        "−3,999"},
+    {"unsigned_voltage",             "12", "5",        2, 1, QAccessible::Name,        "4,8000"},
+    {"negative_zero_deviation",      "12", "0,0001",   3, 1, QAccessible::Name,        "−0,000"},
+    {"voltage_of_negative_exponent", "12", "0,0001",   2, 1, QAccessible::Name,        "9,999E−5"},
+    {"scientific_r1",                "12", "11,99999", 0, 1, QAccessible::Name,        "8,19999893053591E−6"},
+    {"scientific_r1_and_its_bands",  "12", "11,99999", 0, 1, QAccessible::Description,
+     "8,19999893053591E−6\nOdpory ±1 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)\nOdpory ±5 %: Uout 12,000 … 12,000 V (0,00 … 0,00 %)"},
+    {"band_lines_of_negative_ends",  "12", "5",        1, 1, QAccessible::Description,
+     "Odpory ±1 %: Uout 4,7425 … 4,8577 V (−5,15 … −2,85 %)\nOdpory ±5 %: Uout 4,5149 … 5,0909 V (−9,70 … 1,82 %)"},
+};
+// clang-format on
+
+// Speech drops the hyphen-minus: a deviation would lose its sign and an
+// exponent of -16 would be heard as 16. Every cell of each table and the
+// column descriptions are checked beside the case's own cell.
+TEST_F(FormTest, EveryNumberIsHeardWithItsMinusSignAsTheValueShown)
+{
+    QAccessibleTableInterface* table = Accessible(Grid())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    for (const HeardCase& c : kHeard) {
+        SCOPED_TRACE(c.name);
+        Edit("eUin")->clear();
+        Edit("eUout")->clear();
+        Compute(QString::fromUtf8(c.uin), QString::fromUtf8(c.uout));
+        QAccessibleInterface* cell = table->cellAt(c.row - 1, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(c.text), QString::fromUtf8(c.heard));
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_FALSE(table->columnDescription(column).contains(u'-'));
+            for (int row = 1; row <= 24; ++row) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " column " << column);
+                ExpectHeardAsShown(table->cellAt(row - 1, column), Index(column, row));
+            }
+        }
     }
 }
 
@@ -214,6 +293,7 @@ TEST_F(AccessibleGridTest, TellsFocusSelectionContentsAndTipsOfTheCells)
 {
     using T = AccessibleGridTest;
     const QString tinyR1 = QStringLiteral("9,09999881315571E-6\n");
+    const QString tinyR1Heard = QStringLiteral("9,09999881315571E−6\n");
     // clang-format off
     const AccessibleStep steps[] = {
         {"request",                 [](T& t) { t.Request("12", "11,99999"); },           "focus grid, changed, focus r1c0",             1, 0, 1, false, nullptr, nullptr},
@@ -234,9 +314,10 @@ TEST_F(AccessibleGridTest, TellsFocusSelectionContentsAndTipsOfTheCells)
         {"refused_request",         [](T& t) { t.ExpectBoxClosedBy(Qt::Key_Return); t.Request("3", "5"); }, "changed", 6, 3, 0, false, nullptr, nullptr},
     };
     // clang-format on
-    const auto expand = [&](const char* text) {
+    const auto expand = [&](const char* text, bool heard) {
         QString expanded = QString::fromUtf8(text);
-        expanded.replace(QStringLiteral("R1+band"), tinyR1 + QString::fromUtf8(kTinyBand));
+        expanded.replace(QStringLiteral("R1+band"),
+                         (heard ? tinyR1Heard : tinyR1) + QString::fromUtf8(kTinyBand));
         expanded.replace(QStringLiteral("band"), QString::fromUtf8(kTinyBand));
         return expanded.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     };
@@ -283,9 +364,10 @@ TEST_F(AccessibleGridTest, TellsFocusSelectionContentsAndTipsOfTheCells)
         EXPECT_EQ(cellHeaders[0]->text(QAccessible::Name), headers[c.column]);
         QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cellHeaders[0]));
         if (c.description) {
-            EXPECT_EQ(current->text(QAccessible::Description), expand(c.description));
+            EXPECT_EQ(current->text(QAccessible::Description), expand(c.description, true));
         }
-        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip ? expand(c.tip) : QString());
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  c.tip ? expand(c.tip, false) : QString());
     }
 }
 
