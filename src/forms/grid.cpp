@@ -246,6 +246,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         ShowCurrentToolTip();
         return;
     }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && QToolTip::isVisible()) {
+        QToolTip::hideText();
+        return;
+    }
     // The menu key and Shift+F10 open the context menu. (On X11 the platform
     // opens it for the menu key itself, and the key then goes to the menu.)
     const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
@@ -256,6 +260,13 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// Qt's tip stays for its time whatever the keys do.
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    QToolTip::hideText();
 }
 
 // Qt tells assistive technology that the grid has the focus, and of the

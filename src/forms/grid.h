@@ -82,6 +82,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     int PairRows() const { return sheet_.RowCount() - 1; }
@@ -94,7 +95,9 @@ private:
     QString TableText() const;
     void UpdateActions();
     QMenu* NewContextMenu();
-    // The current cell's tooltip, for the keyboard: Shift+F1.
+    // The current cell's tooltip, for the keyboard: Shift+F1. A tip goes
+    // when the current cell moves, or on Escape, as it would tell of
+    // another cell's row.
     void ShowCurrentToolTip();
 
     const ResultSheet& sheet_;

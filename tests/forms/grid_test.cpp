@@ -706,6 +706,45 @@ TEST_F(GridKeysTest, ArrowKeysMoveTheRowThatCtrlCCopies)
     EXPECT_EQ(Clipboard(), Row(3).join(u'\t'));
 }
 
+// The tip that Shift+F1 shows goes once the current cell moves, or on Escape:
+// it would tell of another row. The keys that leave the cell let it stand.
+TEST_F(GridKeysTest, TheTipKeysTipGoesWhenTheCurrentCellMovesOrOnEscape)
+{
+    struct TipStep {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool stays;
+    };
+    // clang-format off
+    const TipStep steps[] = {
+        {"down_moves_the_row",      Qt::Key_Down,   Qt::NoModifier,      false},
+        {"right_moves_the_column",  Qt::Key_Right,  Qt::NoModifier,      false},
+        {"escape",                  Qt::Key_Escape, Qt::NoModifier,      false},
+        {"ctrl_c_keeps_the_cell",   Qt::Key_C,      Qt::ControlModifier, true },
+        {"ctrl_home_moves_the_row", Qt::Key_Home,   Qt::ControlModifier, false},
+        {"up_at_the_top_keeps_it",  Qt::Key_Up,     Qt::NoModifier,      true },
+    };
+    // clang-format on
+    Compute("12", "5");
+    for (const TipStep& c : steps) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        QTest::keyClick(Grid(), Qt::Key_F1, Qt::ShiftModifier);
+        ASSERT_TRUE(QToolTip::isVisible());
+        const QString tip = QToolTip::text();
+        QTest::keyClick(Grid(), c.key, c.modifiers);
+        if (c.stays) {
+            QTest::qWait(500);  // longer than Qt takes to hide a tip
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), tip);
+            QToolTip::hideText();
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        }
+    }
+}
+
 // The keys and clicks that move the selected row, from row 1 of a new table,
 // one after the other; the scroll bar follows to keep the row in view.
 struct MoveStep {
