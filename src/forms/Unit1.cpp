@@ -109,12 +109,13 @@ void TForm1::CreateControls()
     Label2->setBuddy(eUout);
 }
 
-// Qt keeps only the checked radio button of a group as a tab stop by itself.
+// Of the radio buttons, only the checked one is a tab stop.
 void TForm1::SetTabOrder()
 {
     QWidget* const order[] = {eUin, eUout, Button1, rb1, rb2, tabulka, Button4, Button5, Button2, Button3};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    TabStopOnChecked({rb1, rb2});
     eUin->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,45 @@
 #include <QStyle>
 
 namespace vantimo {
+namespace {
+
+// Set again after each change of the check and each focus out: Qt resets it
+// on every focus in.
+class CheckedTabStop : public QObject {
+public:
+    CheckedTabStop(std::initializer_list<QRadioButton*> group, QObject* parent)
+        : QObject(parent),
+          group_(group)
+    {
+        for (QRadioButton* button : group_) {
+            button->installEventFilter(this);
+            connect(button, &QRadioButton::toggled, this, &CheckedTabStop::Apply);
+        }
+        Apply();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            Apply();
+        return false;
+    }
+
+private:
+    void Apply()
+    {
+        for (QRadioButton* button : group_) {
+            const int policy = button->focusPolicy();
+            button->setFocusPolicy(
+                Qt::FocusPolicy(button->isChecked() ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+        }
+    }
+
+    QList<QRadioButton*> group_;
+};
+
+}  // namespace
 
 void Bevel::paintEvent(QPaintEvent*)
 {
@@ -69,6 +109,11 @@ void FocusAndSelectAll(QLineEdit* field)
     // Selected also while the window is inactive (behind a box that just
     // closed): the selection survives until the window gets the focus back.
     field->selectAll();
+}
+
+void TabStopOnChecked(std::initializer_list<QRadioButton*> group)
+{
+    new CheckedTabStop(group, *group.begin());
 }
 
 void PressedByEnter(QPushButton* button) { button->setAutoDefault(true); }

@@ -4,11 +4,14 @@
 // text when a handler focuses them, buttons that Enter presses).
 #pragma once
 
+#include <initializer_list>
+
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace vantimo {
 
@@ -53,6 +56,12 @@ bool CaptionFits(const QWidget& control, const QString& caption, const QFont& fo
 // Qt selects an edit field's text when the field is tabbed into, not when a
 // handler moves the focus there; this does both.
 void FocusAndSelectAll(QLineEdit* field);
+
+// Qt makes a radio button of a group the group's one tab stop when it gets
+// the focus, and leaves all of them tab stops until one has had it (Shift+Tab
+// would reach the last one, checked or not). This keeps the checked one the
+// tab stop, whichever way the focus comes and goes.
+void TabStopOnChecked(std::initializer_list<QRadioButton*> group);
 
 // Outside a dialog, Qt's push button ignores Enter; this one reacts to it
 // while it has the focus, as to Space.

@@ -1,6 +1,8 @@
 // The main window as it is first shown: its controls, their places, captions,
 // states, tab and stacking order, and the font they were laid out for.
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include <QFontInfo>
 #include <QLabel>
@@ -201,24 +203,55 @@ TEST_F(LayoutTest, ASubstituteFamilyTakesTheLargestSizeUpToEightPointsAtWhichEve
     std::printf("substitute %s at %.2f points\n", family.toStdString().c_str(), font.pointSizeF());
 }
 
+struct TabCase {
+    const char* name;
+    std::function<void(FormTest&)> act;  // on the window as the case before left it
+    QStringList forwards;  // from eUin round to it; backwards the same from the end
+};
+
+// Tab and Shift+Tab, backwards first: Qt would reach the last radio button
+// backwards until one of them had had the focus.
 TEST_F(LayoutTest, TabVisitsTheControlsInOrderAndOnlyTheSelectedRadioButton)
 {
-    const auto tabChain = [this] {
+    const auto tabChain = [this](Qt::KeyboardModifiers modifiers) {
         QStringList chain;
         Edit("eUin")->setFocus(Qt::TabFocusReason);
         do {
             chain << QApplication::focusWidget()->objectName();
-            PressKey(form, Qt::Key_Tab);
+            PressKey(form, Qt::Key_Tab, modifiers);
         } while (QApplication::focusWidget() != Edit("eUin") && chain.size() < 20);
         return chain;
     };
-    // The stepping buttons are disabled and so no tab stops yet.
-    EXPECT_EQ(tabChain(), QStringList({"eUin", "eUout", "Button1", "rb1", "tabulka", "Button4", "Button5"}));
-
-    Compute("12", "5");
-    Click("rb2");
-    EXPECT_EQ(tabChain(), QStringList({"eUin", "eUout", "Button1", "rb2", "tabulka", "Button4", "Button5",
-                                       "Button2", "Button3"}));
+    const QStringList all = {"eUin",    "eUout",   "Button1", "rb1",     "rb2",
+                             "tabulka", "Button4", "Button5", "Button2", "Button3"};
+    const auto without = [&all](std::initializer_list<const char*> left) {
+        QStringList chain = all;
+        for (const char* name : left)
+            chain.removeOne(QString::fromLatin1(name));
+        return chain;
+    };
+    // clang-format off
+    const TabCase cases[] = {
+        // The stepping buttons are disabled and so no tab stops yet.
+        {"at_the_start",            [](FormTest&) {},                                        without({"rb2", "Button2", "Button3"})},
+        {"feedback_clicked",        [](FormTest& t) { t.Compute("12", "5"); t.Click("rb2"); }, without({"rb1"})},
+        {"resistive_by_arrow_key",  [](FormTest& t) { t.Button("rb2")->setFocus();
+                                                      QTest::keyClick(t.Button("rb2"), Qt::Key_Up); }, without({"rb2"})},
+        // The press gives the focus to the unchecked button, and the check stays.
+        {"press_let_go_beside",     [](FormTest& t) { QTest::mousePress(t.Button("rb2"), Qt::LeftButton);
+                                                      QTest::mouseRelease(t.Button("rb2"), Qt::LeftButton, {}, {-40, 5}); },
+                                                                                              without({"rb2"})},
+    };
+    // clang-format on
+    for (const TabCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act(*this);
+        QStringList backwards = c.forwards;
+        std::reverse(backwards.begin() + 1, backwards.end());
+        EXPECT_EQ(tabChain(Qt::ShiftModifier), backwards);
+        EXPECT_EQ(tabChain(Qt::NoModifier), c.forwards);
+    }
+    EXPECT_TRUE(Button("rb1")->isChecked());
 }
 
 }  // namespace
