@@ -1,5 +1,8 @@
 #include "forms/controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,6 +15,76 @@
 
 namespace vantimo {
 namespace {
+
+// Contrast as WCAG 2 defines it, from the relative luminances of sRGB colours.
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+           + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a) + 0.05, lb = Luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+// What WCAG asks of text; a line one pixel wide is no easier to see.
+constexpr double kReadableContrast = 4.5;
+
+// The drawing's own black where it reads on the window's colour, as in a
+// light palette; else the palette's text colour where that reads; else
+// white, which reads on any colour that black does not.
+QColor DrawingInk(const QColor& paper, const QColor& text)
+{
+    if (Contrast(Qt::black, paper) >= kReadableContrast)
+        return Qt::black;
+    return Contrast(text, paper) >= kReadableContrast ? text : QColor(Qt::white);
+}
+
+// Drawn again in each new palette, as a dark desktop theme gives it.
+class CircuitDrawing : public QLabel {
+public:
+    CircuitDrawing(const QString& file, QWidget* parent) : QLabel(parent), lines_(file)
+    {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Ink();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            Ink();
+    }
+
+private:
+    // In the active colours, as the grid's cells: the window's own colour
+    // seldom changes with its activation.
+    void Ink()
+    {
+        const QColor ink = DrawingInk(palette().color(QPalette::Active, backgroundRole()),
+                                      palette().color(QPalette::Active, foregroundRole()));
+        if (ink == Qt::black) {
+            setPixmap(lines_);
+            return;
+        }
+        QPixmap inked(lines_.size());
+        inked.fill(Qt::transparent);
+        QPainter painter(&inked);
+        painter.drawPixmap(0, 0, lines_);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(inked.rect(), ink);
+        painter.end();
+        setPixmap(inked);
+    }
+
+    const QPixmap lines_;  // black, and transparent where the file has no colour
+};
 
 // Set again after each change of the check and each focus out: Qt resets it
 // on every focus in.
@@ -61,13 +134,7 @@ void Bevel::paintEvent(QPaintEvent*)
     painter.drawRect(edge.translated(1, 1));
 }
 
-QLabel* NewDrawing(const QString& file, QWidget* parent)
-{
-    auto* drawing = new QLabel(parent);
-    drawing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    drawing->setPixmap(QPixmap(file));
-    return drawing;
-}
+QLabel* NewDrawing(const QString& file, QWidget* parent) { return new CircuitDrawing(file, parent); }
 
 void SetAutoSizedCaption(QLabel* label, const QString& caption)
 {

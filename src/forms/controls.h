@@ -41,7 +41,9 @@ protected:
 
 // A circuit drawing, unscaled at the top-left corner (the blank right-most
 // bitmap columns fall outside the control), white drawn transparent; the
-// file is an XPM among the program's resources.
+// file is an XPM among the program's resources. Its black lines are drawn
+// in another colour where they would not stand out from the window's colour
+// at a contrast of 4.5:1 (a dark palette).
 QLabel* NewDrawing(const QString& file, QWidget* parent);
 
 // A label that sizes itself to its caption; its left and top edges stay.

@@ -2,6 +2,7 @@
 // windows ask for, the layout of the message boxes and the grid's fixed
 // columns and colours.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -126,6 +127,89 @@ TEST_F(ControlsTest, DrawingsStandAtTheTopLeftAndGlyphsKeepTheirSize)
     for (const char* name : {"Button2", "Button3"}) {
         EXPECT_EQ(Button(name)->iconSize(), QSize(10, 15)) << name;
         EXPECT_FALSE(Button(name)->icon().isNull()) << name;
+    }
+}
+
+// WCAG 2's contrast of two sRGB colours, from their relative luminances.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+struct DrawingPaletteCase {
+    const char* name;
+    const char* paper;  // the window's colour and its text's; nullptr: Qt's own palette
+    const char* text;
+    bool application;  // the application's palette, as a desktop theme sets it; else the window's
+    const char* ink;  // the lines' colour
+};
+
+// The drawings' lines stand out from the window's colour at 4.5:1 or more,
+// at the XPM's pixels; where black does so, as in Qt's light palette, they
+// are the XPM's black itself.
+TEST_F(ControlsTest, TheDrawingsLinesReadInAnyPaletteAndStayBlackInALightOne)
+{
+    // clang-format off
+    const DrawingPaletteCase cases[] = {
+        {"light_as_qt_gives_it",        nullptr,   nullptr,   false, "#000000"},
+        {"dark_theme",                  "#323232", "#ffffff", true,  "#ffffff"},
+        {"dark_window",                 "#353535", "#ffffff", false, "#ffffff"},
+        {"dark_with_a_coloured_text",   "#323232", "#ffd75f", false, "#ffd75f"},
+        {"dark_with_an_unreadable_text", "#323232", "#202020", false, "#ffffff"},
+        {"grey_that_black_still_reads", "#777777", "#ffffff", false, "#000000"},
+    };
+    // clang-format on
+    const QPalette original = QApplication::palette();
+    for (const DrawingPaletteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPalette palette = original;
+        if (c.paper) {
+            for (const auto role : {QPalette::Window, QPalette::Button})
+                palette.setColor(role, QColor(QString::fromLatin1(c.paper)));
+            for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
+                palette.setColor(role, QColor(QString::fromLatin1(c.text)));
+        }
+        if (c.application) {
+            QApplication::setPalette(palette);
+            QApplication::processEvents();  // a window hears of it later
+        } else {
+            form.setPalette(palette);
+        }
+        const QColor paper = palette.color(QPalette::Button);
+        for (const auto& [drawing, file] : {std::pair{"Image1", ":/resistive_divider.xpm"},
+                                            std::pair{"Image2", ":/feedback_divider.xpm"}}) {
+            SCOPED_TRACE(drawing);
+            Click(std::string(drawing) == "Image1" ? "rb1" : "rb2");
+            const QRect place = Find(drawing)->geometry();
+            const QImage picture = form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage lines = QImage(QString::fromLatin1(file)).convertToFormat(QImage::Format_ARGB32);
+            int ink = 0, misplaced = 0;
+            double lowest = 21;
+            for (int y = 0; y < place.height(); ++y) {
+                for (int x = 0; x < place.width(); ++x) {
+                    const QColor shown = picture.pixelColor(x, y);
+                    if (!lines.valid(x, y) || qAlpha(lines.pixel(x, y)) == 0) {
+                        misplaced += shown != paper;
+                        continue;
+                    }
+                    ++ink;
+                    lowest = std::min(lowest, Contrast(shown, paper));
+                    misplaced += shown != QColor(QString::fromLatin1(c.ink));
+                }
+            }
+            EXPECT_GT(ink, 400);
+            EXPECT_EQ(misplaced, 0);
+            EXPECT_GE(lowest, 4.5);
+        }
+        QApplication::setPalette(original);
+        form.setPalette(QPalette());
     }
 }
 
