@@ -414,6 +414,10 @@ const SeriesCase kSeriesChoices[] = {
     {"e48_without_a_table_stays_empty", MenuOpening::MenuKey,    Series::E48,  false, nullptr, nullptr},
     {"e12_with_a_refused_field_says_so", MenuOpening::MenuKey,   Series::E12,  true,  "5V",
      "Nesprávna hodnota výstupného napätia\n                   Zadajte znovu !"},
+    // The series in use: nothing is computed, said, saved or moved.
+    {"e24_again_keeps_the_table",       MenuOpening::MenuKey,    Series::E24,  true,  "4",     nullptr},
+    {"e24_again_with_a_refused_field",  MenuOpening::RightClick, Series::E24,  true,  "5V",    nullptr},
+    {"e24_again_without_a_table",       MenuOpening::ShiftF10,   Series::E24,  false, nullptr, nullptr},
 };
 // clang-format on
 
@@ -464,29 +468,36 @@ TEST_P(SeriesChoiceTest, NamesTheSeriesShowsItsRowsAndComputesTheFieldsAgain)
     QTest::keyClick(Grid(), Qt::Key_Home);  // in its first column
     Choose(c.opening, c.series);
 
+    const bool inUse = c.series == Series::E24;  // as the window starts
     const int rows = Describe(c.series).size;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Optimalizácia odporového deliča v rade %1")
                                       .arg(QLatin1String(Describe(c.series).name)));
-    EXPECT_TRUE(Grid()->seriesAction(c.series)->isChecked());
+    // One entry checked, the one the caption names.
+    for (const Series series : kAllSeries)
+        EXPECT_EQ(Grid()->seriesAction(series)->isChecked(), series == c.series) << Describe(series).name;
     EXPECT_EQ(Grid()->model()->rowCount(), rows);
-    // A table of another length starts as the first one did: its first row selected, at the top.
-    EXPECT_EQ(Grid()->SelectedRow(), 1);
-    EXPECT_TRUE(Grid()->viewport()->rect().contains(Grid()->CellRect(0, 1)));
+    // A table of another length starts as the first one did: its first row
+    // selected, at the top; the series in use keeps the last row.
+    EXPECT_EQ(Grid()->SelectedRow(), inUse ? rows : 1);
+    EXPECT_TRUE(Grid()->viewport()->rect().contains(Grid()->CellRect(0, inUse ? rows : 1)));
     EXPECT_EQ(SavedSeries(), c.series);
+    EXPECT_EQ(UserSettings()->contains(QStringLiteral("rada")), !inUse);
     EXPECT_EQ(boxes.seen(), c.box ? 1 : 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));  // again, after a box
+    EXPECT_EQ(QApplication::focusWidget(), c.box ? static_cast<QWidget*>(Edit("eUout")) : Grid());
     if (seen) {
         EXPECT_EQ(seen->text, QString::fromUtf8(c.box));
     }
 
     // The rows of the same requests: the first in E24, then a new one of
-    // the fields as they are in the series chosen.
+    // the fields as they are in the series chosen, unless it is in use.
     Calculation expected;
     expected.LoadE24();
     expected.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
     if (c.computeFirst)
         expected.Compute("12", "5", Circuit::Resistive);
     expected.SetSeries(c.series);
-    if (c.computeFirst)
+    if (c.computeFirst && !inUse)
         expected.Compute("12", c.uoutAfter ? c.uoutAfter : "5", Circuit::Resistive);
     for (int row = 0; row <= rows; ++row) {
         SCOPED_TRACE(row);
