@@ -7,17 +7,14 @@
 namespace vantimo {
 namespace {
 
-// The screen and the clipboard keep the calculation's ASCII; assistive
-// technology is given every number as AccessibleNumberText.
-QString Number(std::string_view utf8, bool spoken)
-{
-    const QString text = FromUtf8(utf8);
-    return spoken ? AccessibleNumberText(text) : text;
-}
-
+// The screen keeps the calculation's ASCII; assistive technology (spoken) is
+// given every number as AccessibleNumberText.
 QString BandText(const PairRow& pair, bool spoken)
 {
-    const auto number = [spoken](std::string_view utf8) { return Number(utf8, spoken); };
+    const auto number = [spoken](std::string_view utf8) {
+        const QString text = FromUtf8(utf8);
+        return spoken ? AccessibleNumberText(text) : text;
+    };
     QStringList lines;
     for (const double percent : BandPercents(pair.series)) {
         const ToleranceBand band = PairBand(pair, percent / 100);
