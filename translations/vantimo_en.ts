@@ -126,7 +126,7 @@ for the voltages entered!</translation>
     </message>
     <message>
         <source>  Nahor</source>
-        <translation>      Up</translation>
+        <translation>  Up     </translation>
     </message>
     <message>
         <source>   Nadol</source>

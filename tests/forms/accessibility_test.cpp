@@ -40,7 +40,7 @@ TEST_P(AccessibleNameTest, ButtonsAreNamedByTheirCaptions)
     // clang-format off
     const struct { const char* name; const char* slovak; const char* english; } buttons[] = {
         {"Button1", "Spočítať",            "Calculate"},
-        {"Button2", "  Nahor",             "      Up"},
+        {"Button2", "  Nahor",             "  Up     "},
         {"Button3", "   Nadol",            "  Down"},
         {"Button4", "O programe",          "About"},
         {"Button5", "Koniec",              "Exit"},

@@ -40,7 +40,7 @@ const ControlCase kControls[] = {
     {"tabulka", "vantimo::StringGrid", 0, 57, 279, 300, "",                   "",                        true,  true },
     {"Button4", "QPushButton",    312, 280, 73,  25,  "O programe",           "About",                   true,  true },
     {"Button5", "QPushButton",    312, 320, 73,  25,  "Koniec",               "Exit",                    true,  true },
-    {"Button2", "QPushButton",    312, 72,  73,  25,  "  Nahor",              "      Up",                false, true },
+    {"Button2", "QPushButton",    312, 72,  73,  25,  "  Nahor",              "  Up     ",                false, true },
     {"Button3", "QPushButton",    312, 112, 73,  25,  "   Nadol",             "  Down",                  false, true },
 };
 // clang-format on
