@@ -1,5 +1,6 @@
 #include "forms/sheetmodel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "calc/tolerance.h"
@@ -18,7 +19,8 @@ QString BandText(const PairRow& pair, bool spoken)
     QStringList lines;
     for (const double percent : BandPercents(pair.series)) {
         const ToleranceBand band = PairBand(pair, percent / 100);
-        lines << QStringLiteral("Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)")
+        lines << QCoreApplication::translate("vantimo::SheetModel",
+                                             "Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)")
                      .arg(number(TolerancePercentText(percent, pair.separator)),
                           number(BandVoltText(band.uout.low, pair.separator)),
                           number(BandVoltText(band.uout.high, pair.separator)),
