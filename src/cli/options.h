@@ -5,6 +5,8 @@
 #include <optional>
 #include <variant>
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -18,7 +20,7 @@ namespace vantimo {
 // What a run is asked to do: one request, or the requests of a batch.
 struct Options {
     Request request;  // the circuit, voltages and presses when not a batch
-    std::optional<QString> batch;  // the file of --davka, "-" for standard input
+    std::optional<QByteArray> batch;  // the file name of --davka as given, "-" for standard input
     Format format = Format::Text;
     DecimalSeparator separator;
     Series series = Series::E24;
@@ -32,6 +34,10 @@ std::variant<Options, int> ReadOptions(int argc, char** argv);
 // optional sign, at most 10000. A final line break is taken, as a shell's
 // "$(...)" would have dropped it.
 std::optional<int> StepCount(QStringView text);
+
+// The length of the well-formed UTF-8 sequence at `at`, 0 for none (a byte
+// that is not UTF-8 there).
+qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype at);
 
 // Why `what` (the option or the field) was refused as a count of presses.
 QString StepsRefusal(const QString& what);
