@@ -3,6 +3,7 @@
 // (src/cli/main.cpp) when it is given no arguments.
 #include <QApplication>
 
+#include "common/language.h"
 #include "forms/Unit1.h"
 #include "forms/application.h"
 #include "forms/fontfitting.h"
@@ -18,6 +19,7 @@ vantimo::TForm1* Form1 = nullptr;
 
 int main(int argc, char* argv[])
 {
+    vantimo::UseUserLanguage();  // also for the line that says the display cannot be opened
     vantimo::WindowStartGuard guard;  // a display that cannot be opened: one line, exit code 1
     QApplication app(argc, argv);
     guard.Started();

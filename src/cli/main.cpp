@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/commandline.h"
+#include "common/language.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int StartWindow(char** argv)
 
 int main(int argc, char* argv[])
 {
+    vantimo::UseUserLanguage();
     if (argc > 1)
         return vantimo::RunCommandLine(argc, argv);
     return StartWindow(argv);

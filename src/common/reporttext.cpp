@@ -1,6 +1,39 @@
 #include "common/reporttext.h"
 
+#include <string>
+
+#include <QtGlobal>
+
+#include "common/language.h"
+
 namespace vantimo {
+namespace {
+
+// The calculation writes its messages and the grid's header in Slovak, as
+// the source texts; they are translated here, where they are shown.
+constexpr const char* kCalculationContext = "Calculation";
+[[maybe_unused]] constexpr const char* kCalculationTexts[] = {
+    QT_TRANSLATE_NOOP("Calculation",
+                      "Nesprávna hodnota vstupného napätia\n\r                  Zadajte znovu !"),
+    QT_TRANSLATE_NOOP("Calculation",
+                      "Nesprávna hodnota výstupného napätia\n\r                   Zadajte znovu !"),
+    QT_TRANSLATE_NOOP("Calculation",
+                      "Pri odporovom deliči musí byť \n\rvstupné napätie väčšie ako výstupné !"),
+    QT_TRANSLATE_NOOP("Calculation",
+                      "Pri spätnoväzbovom deliči musí byť \n\rreferenčné napätie menšie ako výstupné !"),
+    QT_TRANSLATE_NOOP("Calculation", "Pre zadané napätia sa nedá nájsť\n\rvhodný pomer odporov !"),
+    QT_TRANSLATE_NOOP("Calculation", "  R1"),
+    QT_TRANSLATE_NOOP("Calculation", "  R2"),
+    QT_TRANSLATE_NOOP("Calculation", "  Uout"),
+    QT_TRANSLATE_NOOP("Calculation", " Chyba %"),
+};
+
+QString CalculationText(std::string_view utf8)
+{
+    return Translated(kCalculationContext, std::string(utf8).c_str());
+}
+
+}  // namespace
 
 QString FromUtf8(std::string_view utf8)
 {
@@ -12,13 +45,13 @@ RowTexts RowTextsOf(const ResultSheet& sheet, int row)
     const ResultSheet::RowTexts cells = sheet.Row(row);
     RowTexts texts;
     for (int column = 0; column < ResultSheet::kColumns; ++column)
-        texts[column] = FromUtf8(cells[column]);
+        texts[column] = row == 0 ? CalculationText(cells[column]) : FromUtf8(cells[column]);
     return texts;
 }
 
 QString MessageBoxText(std::string_view utf8)
 {
-    return FromUtf8(utf8).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    return CalculationText(utf8).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
 }
 
 QString ErrorBoxText(std::string_view utf8)
@@ -31,13 +64,16 @@ QString ErrorBoxText(std::string_view utf8)
 
 QString NoDisplayText()
 {
-    return QStringLiteral("Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help.");
+    return Translated("Display", QT_TRANSLATE_NOOP("Display",
+                                                   "Vantimo potrebuje grafický displej; "
+                                                   "príkazový riadok popíše Vantimo --help."));
 }
 
 QString DisplayNotOpenedText()
 {
-    return QStringLiteral(
-        "Vantimo: grafický displej sa nedá otvoriť; príkazový riadok popíše Vantimo --help.");
+    return Translated("Display", QT_TRANSLATE_NOOP("Display",
+                                                   "Vantimo: grafický displej sa nedá otvoriť; "
+                                                   "príkazový riadok popíše Vantimo --help."));
 }
 
 }  // namespace vantimo

@@ -15,19 +15,21 @@ namespace vantimo {
 QString FromUtf8(std::string_view utf8);
 
 // The cells of one row of the result sheet (0 the header, 1 … N the pairs),
-// as the grid shows them.
+// as the grid shows them: the header in the language in use.
 using RowTexts = std::array<QString, ResultSheet::kColumns>;
 RowTexts RowTextsOf(const ResultSheet& sheet, int row);
 
-// The messages break their lines with a line feed and a carriage return,
-// which Qt would draw as two breaks; the spaces after the break stay.
+// A message of the calculation in the language in use. The messages break
+// their lines with a line feed and a carriage return, which Qt would draw as
+// two breaks; the spaces after the break stay.
 QString MessageBoxText(std::string_view utf8);
 
 // A fault's text with the full stop that the error box appends.
 QString ErrorBoxText(std::string_view utf8);
 
 // The one line on standard error when the window cannot be shown: no display
-// is named at all, or the one named cannot be opened.
+// is named at all, or the one named cannot be opened. In the language in
+// use, also before the application exists.
 QString NoDisplayText();
 QString DisplayNotOpenedText();
 
