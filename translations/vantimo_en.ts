@@ -61,4 +61,99 @@ for the voltages entered!</translation>
         <translation>Vantimo: the graphical display cannot be opened; Vantimo --help describes the command line.</translation>
     </message>
 </context>
+<context>
+    <name>vantimo::Boxes</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantimo::SheetModel</name>
+    <message>
+        <source>Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)</source>
+        <translation>Resistors ±%1 %: Uout %2 … %3 V (%4 … %5 %)</translation>
+    </message>
+</context>
+<context>
+    <name>vantimo::StringGrid</name>
+    <message>
+        <source>Kopírovať riadok</source>
+        <translation>Copy row</translation>
+    </message>
+    <message>
+        <source>Kopírovať tabuľku</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Rad %1</source>
+        <translation>Series %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantimo::TForm1</name>
+    <message>
+        <source>   Vstupné napätie :</source>
+        <translation>         Input voltage:</translation>
+    </message>
+    <message>
+        <source>Referenčné napätie :</source>
+        <translation>Reference voltage:</translation>
+    </message>
+    <message>
+        <source>Výstupné napätie :</source>
+        <translation>    Output voltage:</translation>
+    </message>
+    <message>
+        <source>Spočítať</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Odporový delič</source>
+        <translation>Resistive divider</translation>
+    </message>
+    <message>
+        <source>Spätnoväzbový delič</source>
+        <translation>Feedback divider</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>  Nahor</source>
+        <translation>  Up     </translation>
+    </message>
+    <message>
+        <source>   Nadol</source>
+        <translation>  Down</translation>
+    </message>
+    <message>
+        <source>Optimalizácia odporového deliča v rade %1</source>
+        <translation>Resistor divider optimization, %1 series</translation>
+    </message>
+</context>
+<context>
+    <name>vantimo::TForm2</name>
+    <message>
+        <source>O programe...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Tento program môžete voľne a bezplatne používať. Metóda výpočtu a všetky vzorce sú prevzaté z článku v odbornom časopise o elektronike.</source>
+        <translation>You may use this program freely and free of charge. The calculation method and all formulas are taken from an article in a specialist electronics journal.</translation>
+    </message>
+    <message>
+        <source>Autor: Vantimo</source>
+        <translation>Author: Vantimo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "common/language.h"
 
+#include <mutex>
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -49,12 +51,9 @@ Language UserLanguage() { return LanguageFor(QLocale::system().uiLanguages()); }
 
 void UseLanguage(Language language)
 {
-    static const bool hooked = [] {
-        // Runs in every core application's constructor from now on.
-        qAddPreRoutine(InstallTranslatorInUse);
-        return true;
-    }();
-    (void)hooked;
+    // From now on every core application's constructor installs it.
+    static std::once_flag hooked;
+    std::call_once(hooked, [] { qAddPreRoutine(InstallTranslatorInUse); });
     if (translatorInUse && QCoreApplication::instance())
         QCoreApplication::removeTranslator(translatorInUse);
     translatorInUse = language == Language::English ? EnglishTranslator() : nullptr;

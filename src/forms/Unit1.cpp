@@ -20,8 +20,9 @@
 namespace vantimo {
 namespace {
 
-const QString kInputCaption = QStringLiteral("   Vstupné napätie :");
-const QString kReferenceCaption = QStringLiteral("Referenčné napätie :");
+// Label1's two captions, translated where they are set.
+const char* const kInputCaption = QT_TRANSLATE_NOOP("vantimo::TForm1", "   Vstupné napätie :");
+const char* const kReferenceCaption = QT_TRANSLATE_NOOP("vantimo::TForm1", "Referenčné napätie :");
 constexpr QRect kDrawingPlace{288, 152, 97, 105};
 
 // The fields take text of any length, as the calculation reads it whole;
@@ -85,25 +86,24 @@ void TForm1::CreateControls()
 {
     Bevel1 = Place(new Bevel(this), "Bevel1", {0, 0, 393, 57});
     Label1 = Place(new QLabel(this), "Label1", {144, 8, 92, 13});
-    SetAutoSizedCaption(Label1, kInputCaption);
+    SetAutoSizedCaption(Label1, tr(kInputCaption));
     Label2 = Place(new QLabel(this), "Label2", {152, 32, 88, 13});
-    SetAutoSizedCaption(Label2, QStringLiteral("Výstupné napätie :"));
+    SetAutoSizedCaption(Label2, tr("Výstupné napätie :"));
     Image1 = Place(NewDrawing(QStringLiteral(":/resistive_divider.xpm"), this), "Image1", kDrawingPlace);
     Image2 = Place(NewDrawing(QStringLiteral(":/feedback_divider.xpm"), this), "Image2", kDrawingPlace);
     Image2->hide();
     Bevel2 = Place(new Bevel(this), "Bevel2", {282, 144, 110, 121});
     eUin = NewField(this, "eUin", {248, 8, 49, 21});
     eUout = NewField(this, "eUout", {248, 32, 49, 21});
-    Button1 = NewButton(this, "Button1", {312, 16, 73, 25}, QStringLiteral("Spočítať"));
-    rb1 = Place(new QRadioButton(QStringLiteral("Odporový delič"), this), "rb1", {8, 8, 113, 17});
+    Button1 = NewButton(this, "Button1", {312, 16, 73, 25}, tr("Spočítať"));
+    rb1 = Place(new QRadioButton(tr("Odporový delič"), this), "rb1", {8, 8, 113, 17});
     rb1->setChecked(true);
-    rb2 = Place(new QRadioButton(QStringLiteral("Spätnoväzbový delič"), this), "rb2", {8, 31, 129, 17});
+    rb2 = Place(new QRadioButton(tr("Spätnoväzbový delič"), this), "rb2", {8, 31, 129, 17});
     tabulka = Place(new StringGrid(calc.sheet(), this), "tabulka", {0, 57, 279, 300});
-    Button4 = NewButton(this, "Button4", {312, 280, 73, 25}, QStringLiteral("O programe"));
-    Button5 = NewButton(this, "Button5", {312, 320, 73, 25}, QStringLiteral("Koniec"));
-    Button2 = NewStepButton(this, "Button2", 72, QStringLiteral("  Nahor"), QStringLiteral(":/arrow_up.xpm"));
-    Button3 = NewStepButton(this, "Button3", 112, QStringLiteral("   Nadol"),
-                            QStringLiteral(":/arrow_down.xpm"));
+    Button4 = NewButton(this, "Button4", {312, 280, 73, 25}, tr("O programe"));
+    Button5 = NewButton(this, "Button5", {312, 320, 73, 25}, tr("Koniec"));
+    Button2 = NewStepButton(this, "Button2", 72, tr("  Nahor"), QStringLiteral(":/arrow_up.xpm"));
+    Button3 = NewStepButton(this, "Button3", 112, tr("   Nadol"), QStringLiteral(":/arrow_down.xpm"));
     // Assistive technology names each field by the label in front of it.
     Label1->setBuddy(eUin);
     Label2->setBuddy(eUout);
@@ -148,7 +148,7 @@ void TForm1::changeEvent(QEvent* event)
 
 bool TForm1::CaptionsFit(const QFont& font) const
 {
-    if (!CaptionFits(*Label1, kInputCaption, font) || !CaptionFits(*Label1, kReferenceCaption, font))
+    if (!CaptionFits(*Label1, tr(kInputCaption), font) || !CaptionFits(*Label1, tr(kReferenceCaption), font))
         return false;
     const QWidget* const captioned[] = {Label2, rb1, rb2, Button1, Button2, Button3, Button4, Button5};
     for (const QWidget* control : captioned)
@@ -160,7 +160,7 @@ bool TForm1::CaptionsFit(const QFont& font) const
 void TForm1::rb1Click()
 {
     const bool resistive = rb1->isChecked();
-    SetAutoSizedCaption(Label1, resistive ? kInputCaption : kReferenceCaption);
+    SetAutoSizedCaption(Label1, tr(resistive ? kInputCaption : kReferenceCaption));
     Image1->setVisible(resistive);
     Image2->setVisible(!resistive);
     FocusAndSelectAll(eUin);
@@ -183,8 +183,7 @@ void TForm1::FormCreate()
 void TForm1::UseSeries(Series series)
 {
     calc.SetSeries(series);
-    setWindowTitle(QStringLiteral("Optimalizácia odporového deliča v rade %1")
-                       .arg(QLatin1String(Describe(series).name)));
+    setWindowTitle(tr("Optimalizácia odporového deliča v rade %1").arg(QLatin1String(Describe(series).name)));
     tabulka->ShowSeries(series);
     tabulka->Refresh();
 }

@@ -13,7 +13,7 @@ TForm2::TForm2(QWidget* owner)
                          | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("O programe..."));
+    setWindowTitle(tr("O programe..."));
     // An explicit empty icon: without one, Qt gives a window its owner's icon.
     setWindowIcon(QIcon());
     setFixedSize(206, 146);
@@ -23,13 +23,13 @@ TForm2::TForm2(QWidget* owner)
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setText(
-        QStringLiteral("Tento program môžete voľne a bezplatne používať. "
-                       "Metóda výpočtu a všetky vzorce sú prevzaté z článku "
-                       "v odbornom časopise o elektronike."));
+        tr("Tento program môžete voľne a bezplatne používať. "
+           "Metóda výpočtu a všetky vzorce sú prevzaté z článku "
+           "v odbornom časopise o elektronike."));
 
-    Label2 = Place(new QLabel(QStringLiteral("Autor: Vantimo"), this), "Label2", {8, 88, 132, 13});
+    Label2 = Place(new QLabel(tr("Autor: Vantimo"), this), "Label2", {8, 88, 132, 13});
 
-    Button1 = Place(new QPushButton(QStringLiteral("OK"), this), "Button1", {64, 112, 75, 25});
+    Button1 = Place(new QPushButton(tr("OK"), this), "Button1", {64, 112, 75, 25});
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     Button1->setFocus();

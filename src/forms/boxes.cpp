@@ -1,5 +1,6 @@
 #include "forms/boxes.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ QLabel* NewStopIcon(QDialog& box)
 
 QPushButton* NewOkButton(QDialog& box)
 {
-    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    auto* ok = new QPushButton(QCoreApplication::translate("vantimo::Boxes", "OK"), &box);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     ok->setFixedSize(kButtonSize);

@@ -23,8 +23,9 @@ constexpr double kSubstituteSizeStep = 0.25;
 constexpr double kSmallestPoints = 5;
 
 // With a substitute family, sets the largest size up to 8 points at which
-// every caption of both windows fits in its control; with a layout family it
-// changes nothing. Run once the main window, which holds both windows, exists.
+// every caption of both windows fits in its control, in the language in use;
+// with a layout family it changes nothing. Run once the main window, which
+// holds both windows, exists.
 void FitFontToCaptions(TForm1& mainWindow);
 
 }  // namespace vantimo

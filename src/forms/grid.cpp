@@ -100,8 +100,8 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     : QTableView(parent),
       sheet_(sheet),
       model_(new SheetModel(sheet, this)),
-      copyRow_(new QAction(QStringLiteral("Kopírovať riadok"), this)),
-      copyTable_(new QAction(QStringLiteral("Kopírovať tabuľku"), this)),
+      copyRow_(new QAction(tr("Kopírovať riadok"), this)),
+      copyTable_(new QAction(tr("Kopírovať tabuľku"), this)),
       series_(new QActionGroup(this))
 {
     model_->SetTextRoom(font(), kTextRoom);
@@ -127,8 +127,7 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
     UpdateActions();
 
     for (const Series series : kAllSeries) {
-        QAction* choice = series_->addAction(
-            QStringLiteral("Rad %1").arg(QLatin1String(Describe(series).name)));
+        QAction* choice = series_->addAction(tr("Rad %1").arg(QLatin1String(Describe(series).name)));
         choice->setCheckable(true);
         connect(choice, &QAction::triggered, this, [this, series] { emit SeriesChosen(series); });
     }

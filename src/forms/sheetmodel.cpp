@@ -1,5 +1,6 @@
 #include "forms/sheetmodel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "calc/tolerance.h"
@@ -12,7 +13,8 @@ QString BandText(const PairRow& pair)
     QStringList lines;
     for (const double percent : BandPercents(pair.series)) {
         const ToleranceBand band = PairBand(pair, percent / 100);
-        lines << QStringLiteral("Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)")
+        lines << QCoreApplication::translate("vantimo::SheetModel",
+                                             "Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)")
                      .arg(FromUtf8(TolerancePercentText(percent, pair.separator)),
                           FromUtf8(BandVoltText(band.uout.low, pair.separator)),
                           FromUtf8(BandVoltText(band.uout.high, pair.separator)),

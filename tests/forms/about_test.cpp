@@ -66,8 +66,12 @@ TEST_P(AboutTest, OpensTwiceUnchangedAndClosesWithTheCancelResult)
 INSTANTIATE_TEST_SUITE_P(Closes, AboutTest, ::testing::ValuesIn(kCloses),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AboutTest, LabelsAndButtonStandWhereTheLayoutPutsThemAndTheirTextsFit)
+// The dialog in each language.
+using AboutLayoutTest = InLanguage<FormTest>;
+
+TEST_P(AboutLayoutTest, LabelsAndButtonStandWhereTheLayoutPutsThemAndTheirTextsFit)
 {
+    EXPECT_EQ(about->windowTitle(), Said("O programe...", "About..."));
     auto* terms = about->findChild<QLabel*>(QStringLiteral("Label1"));
     auto* credit = about->findChild<QLabel*>(QStringLiteral("Label2"));
     auto* ok = about->findChild<QPushButton*>(QStringLiteral("Button1"));
@@ -78,13 +82,20 @@ TEST_F(AboutTest, LabelsAndButtonStandWhereTheLayoutPutsThemAndTheirTextsFit)
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_TRUE(terms->wordWrap());
     EXPECT_EQ(terms->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    EXPECT_TRUE(terms->text().startsWith(QStringLiteral("Tento program môžete voľne a bezplatne používať.")));
-    EXPECT_TRUE(credit->text().startsWith(QStringLiteral("Autor:")));
+    EXPECT_EQ(terms->text(), Said("Tento program môžete voľne a bezplatne používať. "
+                                  "Metóda výpočtu a všetky vzorce sú prevzaté z článku "
+                                  "v odbornom časopise o elektronike.",
+                                  "You may use this program freely and free of charge. "
+                                  "The calculation method and all formulas are taken from an article "
+                                  "in a specialist electronics journal."));
+    EXPECT_EQ(credit->text(), Said("Autor: Vantimo", "Author: Vantimo"));
     const QFontMetrics metrics(about->font());
     EXPECT_LE(metrics.boundingRect(QRect(0, 0, 193, 1000), Qt::TextWordWrap, terms->text()).height(), 73);
     EXPECT_LE(metrics.horizontalAdvance(credit->text()), 132);
     EXPECT_FALSE(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AboutLayoutTest, kBothLanguages, LanguageName);
 
 }  // namespace
 }  // namespace vantimo::test

@@ -23,30 +23,38 @@ QAccessibleInterface* Accessible(QWidget* widget)
 
 QString Name(QWidget* widget) { return Accessible(widget)->text(QAccessible::Name); }
 
-TEST_F(FormTest, FieldsAreNamedByTheirLabels)
+// What assistive technology reads in each language.
+using AccessibleNameTest = InLanguage<FormTest>;
+
+TEST_P(AccessibleNameTest, FieldsAreNamedByTheirLabels)
 {
-    EXPECT_EQ(Name(Edit("eUin")), QStringLiteral("   Vstupné napätie :"));
-    EXPECT_EQ(Name(Edit("eUout")), QStringLiteral("Výstupné napätie :"));
+    EXPECT_EQ(Name(Edit("eUin")), Said("   Vstupné napätie :", "         Input voltage:"));
+    EXPECT_EQ(Name(Edit("eUout")), Said("Výstupné napätie :", "    Output voltage:"));
     // The name follows the label when the circuit changes.
     Click("rb2");
-    EXPECT_EQ(Name(Edit("eUin")), QStringLiteral("Referenčné napätie :"));
+    EXPECT_EQ(Name(Edit("eUin")), Said("Referenčné napätie :", "Reference voltage:"));
 }
 
-TEST_F(FormTest, ButtonsAreNamedByTheirCaptions)
+TEST_P(AccessibleNameTest, ButtonsAreNamedByTheirCaptions)
 {
-    const std::pair<const char*, QString> buttons[] = {
-        {"Button1", QStringLiteral("Spočítať")},        {"Button2", QStringLiteral("  Nahor")},
-        {"Button3", QStringLiteral("   Nadol")},        {"Button4", QStringLiteral("O programe")},
-        {"Button5", QStringLiteral("Koniec")},          {"rb1", QStringLiteral("Odporový delič")},
-        {"rb2", QStringLiteral("Spätnoväzbový delič")},
+    // clang-format off
+    const struct { const char* name; const char* slovak; const char* english; } buttons[] = {
+        {"Button1", "Spočítať",            "Calculate"},
+        {"Button2", "  Nahor",             "  Up     "},
+        {"Button3", "   Nadol",            "  Down"},
+        {"Button4", "O programe",          "About"},
+        {"Button5", "Koniec",              "Exit"},
+        {"rb1",     "Odporový delič",      "Resistive divider"},
+        {"rb2",     "Spätnoväzbový delič", "Feedback divider"},
     };
-    for (const auto& [name, caption] : buttons) {
+    // clang-format on
+    for (const auto& [name, slovak, english] : buttons) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Name(Button(name)), caption);
+        EXPECT_EQ(Name(Button(name)), Said(slovak, english));
     }
 }
 
-TEST_F(FormTest, GridReadsAsATableWithNamedColumns)
+TEST_P(AccessibleNameTest, GridReadsAsATableWithNamedColumns)
 {
     Compute(QStringLiteral("12"), QStringLiteral("5"));
     QAccessibleTableInterface* table = Accessible(Grid())->tableInterface();
@@ -55,7 +63,7 @@ TEST_F(FormTest, GridReadsAsATableWithNamedColumns)
     EXPECT_EQ(table->rowCount(), 24);
 
     const QString headers[] = {QStringLiteral("  R1"), QStringLiteral("  R2"), QStringLiteral("  Uout"),
-                               QStringLiteral(" Chyba %")};
+                               Said(" Chyba %", " Error %")};
     const QString row1[] = {QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4,8000"),
                             QStringLiteral("-3,999")};
     for (int column = 0; column < 4; ++column) {
@@ -67,6 +75,8 @@ TEST_F(FormTest, GridReadsAsATableWithNamedColumns)
         EXPECT_EQ(table->columnDescription(column), headers[column]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessibleNameTest, kBothLanguages, LanguageName);
 
 // Another series: a table of its N rows, each readable, the last one too.
 TEST_F(FormTest, GridReadsAsATableOfTheSeriesRows)

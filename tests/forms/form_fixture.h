@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 
+#include "common/language.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/fontfitting.h"
@@ -97,7 +99,43 @@ public:
     TForm2* about = nullptr;
 };
 
+// The texts of a language for as long as it lives; Slovak again after it.
+class LanguageInUse {
+public:
+    explicit LanguageInUse(Language language) { UseLanguage(language); }
+    ~LanguageInUse() { UseLanguage(Language::Slovak); }
+    LanguageInUse(const LanguageInUse&) = delete;
+    LanguageInUse& operator=(const LanguageInUse&) = delete;
+};
+
+// A fixture whose windows are made in the language of the test's parameter
+// (instantiated over kBothLanguages, named by LanguageName).
+template<class Fixture>
+class InLanguage : public ::testing::WithParamInterface<Language>, private LanguageInUse, public Fixture {
+public:
+    InLanguage() : LanguageInUse(GetParam()) {}
+
+    // The expected text of the test's language.
+    static QString Said(const char* slovak, const char* english)
+    {
+        return QString::fromUtf8(GetParam() == Language::English ? english : slovak);
+    }
+};
+
+inline const auto kBothLanguages = ::testing::Values(Language::Slovak, Language::English);
+inline std::string LanguageName(const ::testing::TestParamInfo<Language>& info)
+{
+    return info.param == Language::English ? "english" : "slovak";
+}
+
 }  // namespace vantimo::test
+
+namespace vantimo {
+inline void PrintTo(Language language, std::ostream* out)
+{
+    *out << (language == Language::English ? "English" : "Slovak");
+}
+}  // namespace vantimo
 
 // Readable failures for Qt values.
 QT_BEGIN_NAMESPACE

@@ -351,6 +351,7 @@ struct ToolTipCase {
     const char* pair;  // R1 and R2 as the row shows them
     const char* tip;
     Series series = Series::E24;  // chosen in the grid's menu before the request
+    Language language = Language::Slovak;
 };
 void PrintTo(const ToolTipCase& c, std::ostream* out) { *out << c.name; }
 
@@ -380,6 +381,8 @@ const ToolTipCase kToolTips[] = {
      "Odpory ±1 %: Uout 5,2933 … 5,4583 V (5,87 … 9,17 %)\nOdpory ±5 %: Uout 4,9821 … 5,8092 V (-0,36 … 16,18 %)\nOdpory ±20 %: Uout 4,0000 … 7,4375 V (-20,00 … 48,75 %)", Series::E6},
     {"e96_one_percent_once",    false, "12",   "5", 2, 1, "140 100",
      "Odpory ±1 %: Uout 4,9418 … 5,0584 V (-1,16 … 1,17 %)\nOdpory ±5 %: Uout 4,7107 … 5,2941 V (-5,79 … 5,88 %)", Series::E96},
+    {"english_band_lines",      false, "12",   "5", 2, 1, "15 10",
+     "Resistors ±1 %: Uout 4,7425 … 4,8577 V (-5,15 … -2,85 %)\nResistors ±5 %: Uout 4,5149 … 5,0909 V (-9,70 … 1,82 %)", Series::E24, Language::English},
 };
 // clang-format on
 
@@ -388,6 +391,7 @@ class BandToolTipTest : public GridOut, public ::testing::WithParamInterface<Too
 TEST_P(BandToolTipTest, NamesTheBandOfTheRowsCircuitAndKeepsTheCells)
 {
     const ToolTipCase& c = GetParam();
+    const LanguageInUse language(c.language);  // the tips are written when they are asked for
     Grid()->seriesAction(c.series)->trigger();
     EnterRequest(c.feedback, c.uin, c.uout);
     Click("Button1");
@@ -642,6 +646,7 @@ struct CopyCase {
     int select;  // 0 leaves the selection as the window starts: row 1
     const char* how;
     const char* copied;  // nullptr: the table of 12 V to 5 V
+    Language language = Language::Slovak;
 };
 void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.name; }
 
@@ -652,6 +657,7 @@ const CopyCase kCopies[] = {
     {"menu_row",                 "12", "5",        24, "copyRow",   "130\t91\t4,9411\t-1,176"},
     {"ctrl_c_elided_r1_whole",   kTinyUin, kTinyUout, 2, "ctrl+c",  "9,09999881315571E-6\t11\t11,999\t0"},
     {"menu_table",               "12", "5",        13, "copyTable", nullptr},
+    {"menu_table_in_english",    "12", "5",        13, "copyTable", nullptr,   Language::English},
 };
 // clang-format on
 
@@ -660,6 +666,7 @@ class GridCopyTest : public GridOut, public ::testing::WithParamInterface<CopyCa
 TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
 {
     const CopyCase& c = GetParam();
+    const LanguageInUse language(c.language);  // the header is read when the table is written
     Compute(c.uin, c.uout);
     // A new result enables the entries without a change of selection.
     EXPECT_TRUE(Find<QAction>("copyRow")->isEnabled());
@@ -684,7 +691,11 @@ TEST_P(GridCopyTest, PutsTabSeparatedFullTextsOnTheClipboard)
     ASSERT_EQ(lines.size(), 25);
     for (const QString& line : lines)
         EXPECT_EQ(line.count(u'\t'), 3) << line.toStdString();
-    EXPECT_TRUE(copied.startsWith(kTable12To5Head)) << copied.toStdString();
+    const QString head =
+        c.language == Language::English
+            ? QString(kTable12To5Head).replace(QStringLiteral("Chyba %"), QStringLiteral("Error %"))
+            : kTable12To5Head;
+    EXPECT_TRUE(copied.startsWith(head)) << copied.toStdString();
     EXPECT_TRUE(copied.endsWith(kTable12To5Tail)) << copied.toStdString();
     for (int row = 1; row <= 24; ++row)
         EXPECT_EQ(lines[row], Row(row).join(u'\t'));
@@ -920,10 +931,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, NothingToCopyTest, ::testing::ValuesIn(kNothing)
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The menu is a popup that does not block; it is chosen from by keys as a
-// user would.
-using ContextMenuTest = GridOut;
+// user would. In each language.
+using ContextMenuTest = InLanguage<GridOut>;
 
-TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
+TEST_P(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
 {
     const auto openMenuAt = [&](int row) -> QMenu* {
         QWidget* viewport = Grid()->viewport();
@@ -948,10 +959,12 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
 
     QMenu* menu = openMenuAt(3);
     ASSERT_TRUE(menu);
-    const QStringList series = {"",        "Rad E3",  "Rad E6",  "Rad E12", "Rad E24 (checked)",
-                                "Rad E48", "Rad E96", "Rad E192"};
-    EXPECT_EQ(entries(menu),
-              QStringList({"Kopírovať riadok (disabled)", "Kopírovať tabuľku (disabled)"}) + series);
+    const QString copyRow = Said("Kopírovať riadok", "Copy row");
+    const QString copyTable = Said("Kopírovať tabuľku", "Copy table");
+    QStringList series = {""};
+    for (const char* name : {"E3", "E6", "E12", "E24 (checked)", "E48", "E96", "E192"})
+        series << Said("Rad ", "Series ") + QLatin1String(name);
+    EXPECT_EQ(entries(menu), QStringList({copyRow + " (disabled)", copyTable + " (disabled)"}) + series);
     const QPointer<QMenu> closed = menu;
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
@@ -961,13 +974,15 @@ TEST_F(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     Compute("12", "5");
     menu = openMenuAt(3);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(entries(menu), QStringList({"Kopírovať riadok", "Kopírovať tabuľku"}) + series);
+    EXPECT_EQ(entries(menu), QStringList({copyRow, copyTable}) + series);
     EXPECT_EQ(Find<QAction>("copyRow")->shortcut(), QKeySequence(QKeySequence::Copy));  // shown beside it
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     EXPECT_EQ(Clipboard(), QStringLiteral("18\t12\t4,8000\t-3,999"));  // 12 x 12 / (18 + 12)
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ContextMenuTest, kBothLanguages, LanguageName);
 
 }  // namespace
 }  // namespace vantimo::test

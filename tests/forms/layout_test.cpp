@@ -19,34 +19,37 @@ struct ControlCase {
     const char* kind;
     int x, y, width, height;  // width -1: the control sizes itself to its caption
     const char* caption;
+    const char* english;
     bool enabled, shown;
 };
 
 // In the order of creation, which is the stacking order.
 // clang-format off
 const ControlCase kControls[] = {
-    {"Bevel1",  "vantimo::Bevel", 0,   0,   393, 57,  "",                     true,  true },
-    {"Label1",  "QLabel",         144, 8,   -1,  -1,  "   Vstupné napätie :", true,  true },
-    {"Label2",  "QLabel",         152, 32,  -1,  -1,  "Výstupné napätie :",   true,  true },
-    {"Image1",  "QLabel",         288, 152, 97,  105, "",                     true,  true },
-    {"Image2",  "QLabel",         288, 152, 97,  105, "",                     true,  false},
-    {"Bevel2",  "vantimo::Bevel", 282, 144, 110, 121, "",                     true,  true },
-    {"eUin",    "QLineEdit",      248, 8,   49,  21,  "",                     true,  true },
-    {"eUout",   "QLineEdit",      248, 32,  49,  21,  "",                     true,  true },
-    {"Button1", "QPushButton",    312, 16,  73,  25,  "Spočítať",             true,  true },
-    {"rb1",     "QRadioButton",   8,   8,   113, 17,  "Odporový delič",       true,  true },
-    {"rb2",     "QRadioButton",   8,   31,  129, 17,  "Spätnoväzbový delič",  true,  true },
-    {"tabulka", "vantimo::StringGrid", 0, 57, 279, 300, "",                   true,  true },
-    {"Button4", "QPushButton",    312, 280, 73,  25,  "O programe",           true,  true },
-    {"Button5", "QPushButton",    312, 320, 73,  25,  "Koniec",               true,  true },
-    {"Button2", "QPushButton",    312, 72,  73,  25,  "  Nahor",              false, true },
-    {"Button3", "QPushButton",    312, 112, 73,  25,  "   Nadol",             false, true },
+    {"Bevel1",  "vantimo::Bevel", 0,   0,   393, 57,  "",                     "",                        true,  true },
+    {"Label1",  "QLabel",         144, 8,   -1,  -1,  "   Vstupné napätie :", "         Input voltage:", true,  true },
+    {"Label2",  "QLabel",         152, 32,  -1,  -1,  "Výstupné napätie :",   "    Output voltage:",     true,  true },
+    {"Image1",  "QLabel",         288, 152, 97,  105, "",                     "",                        true,  true },
+    {"Image2",  "QLabel",         288, 152, 97,  105, "",                     "",                        true,  false},
+    {"Bevel2",  "vantimo::Bevel", 282, 144, 110, 121, "",                     "",                        true,  true },
+    {"eUin",    "QLineEdit",      248, 8,   49,  21,  "",                     "",                        true,  true },
+    {"eUout",   "QLineEdit",      248, 32,  49,  21,  "",                     "",                        true,  true },
+    {"Button1", "QPushButton",    312, 16,  73,  25,  "Spočítať",             "Calculate",               true,  true },
+    {"rb1",     "QRadioButton",   8,   8,   113, 17,  "Odporový delič",       "Resistive divider",       true,  true },
+    {"rb2",     "QRadioButton",   8,   31,  129, 17,  "Spätnoväzbový delič",  "Feedback divider",        true,  true },
+    {"tabulka", "vantimo::StringGrid", 0, 57, 279, 300, "",                   "",                        true,  true },
+    {"Button4", "QPushButton",    312, 280, 73,  25,  "O programe",           "About",                   true,  true },
+    {"Button5", "QPushButton",    312, 320, 73,  25,  "Koniec",               "Exit",                    true,  true },
+    {"Button2", "QPushButton",    312, 72,  73,  25,  "  Nahor",              "  Up     ",                false, true },
+    {"Button3", "QPushButton",    312, 112, 73,  25,  "   Nadol",             "  Down",                  false, true },
 };
 // clang-format on
 
 using LayoutTest = FormTest;
+// The window in each language: every caption in its place, and fitting it.
+using CaptionLayoutTest = InLanguage<FormTest>;
 
-TEST_F(LayoutTest, EveryControlHasItsKindPlaceCaptionAndState)
+TEST_P(CaptionLayoutTest, EveryControlHasItsKindPlaceCaptionAndState)
 {
     for (const ControlCase& c : kControls) {
         SCOPED_TRACE(c.name);
@@ -54,7 +57,7 @@ TEST_F(LayoutTest, EveryControlHasItsKindPlaceCaptionAndState)
         EXPECT_TRUE(control->inherits(c.kind)) << control->metaObject()->className();
         const QSize size = c.width < 0 ? control->sizeHint() : QSize(c.width, c.height);
         EXPECT_EQ(control->geometry(), QRect(QPoint(c.x, c.y), size));
-        EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(control->property("text").toString(), Said(c.caption, c.english));
         EXPECT_EQ(control->isEnabled(), c.enabled);
         EXPECT_EQ(control->isVisible(), c.shown);
     }
@@ -71,9 +74,10 @@ TEST_F(LayoutTest, ControlsAreStackedInTheOrderOfCreation)
     EXPECT_EQ(stacked, expected);
 }
 
-TEST_F(LayoutTest, WindowHasItsCaptionFixedSizeAndPlace)
+TEST_P(CaptionLayoutTest, WindowHasItsCaptionFixedSizeAndPlace)
 {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Optimalizácia odporového deliča v rade E24"));
+    EXPECT_EQ(form.windowTitle(), Said("Optimalizácia odporového deliča v rade E24",
+                                       "Resistor divider optimization, E24 series"));
     EXPECT_EQ(form.size(), QSize(393, 357));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.pos(), QPoint(194, 108));
@@ -116,7 +120,7 @@ TEST_F(LayoutTest, TheFontIsTheDesignedOneOrLiberationSansAtEightPoints)
 
 // The captions of both windows that would not show whole with that font, each
 // measured against the room its control gives it on the screen.
-QStringList CaptionsCut(const FormTest& t, const QFont& font)
+QStringList CaptionsCut(const CaptionLayoutTest& t, const QFont& font)
 {
     const QFontMetrics metrics(font);
     const QStyle* style = t.form.style();
@@ -140,13 +144,14 @@ QStringList CaptionsCut(const FormTest& t, const QFont& font)
     }
     // The labels size themselves; they must end before the fields they name,
     // with either caption of Label1.
-    for (const char* caption : {"   Vstupné napätie :", "Referenčné napätie :"})
-        check(144 + metrics.horizontalAdvance(QString::fromUtf8(caption)) < t.Edit("eUin")->x(),
-              QString::fromUtf8(caption));
-    const QString output = QStringLiteral("Výstupné napätie :");
+    for (const QString& caption : {t.Said("   Vstupné napätie :", "         Input voltage:"),
+                                   t.Said("Referenčné napätie :", "Reference voltage:")})
+        check(144 + metrics.horizontalAdvance(caption) < t.Edit("eUin")->x(), caption);
+    const QString output = t.Said("Výstupné napätie :", "    Output voltage:");
     check(152 + metrics.horizontalAdvance(output) < t.Edit("eUout")->x(), output);
-    for (const char* header : {"  R1", "  R2", "  Uout", " Chyba %"})
-        check(2 + metrics.horizontalAdvance(QString::fromLatin1(header)) <= 64, QString::fromLatin1(header));
+    for (const QString& header : {QStringLiteral("  R1"), QStringLiteral("  R2"), QStringLiteral("  Uout"),
+                                  t.Said(" Chyba %", " Error %")})
+        check(2 + metrics.horizontalAdvance(header) <= 64, header);
 
     auto* terms = t.about->findChild<QLabel*>(QStringLiteral("Label1"));
     auto* credit = t.about->findChild<QLabel*>(QStringLiteral("Label2"));
@@ -161,7 +166,7 @@ QStringList CaptionsCut(const FormTest& t, const QFont& font)
     return cut;
 }
 
-TEST_F(LayoutTest, EveryCaptionOfBothWindowsFitsItsControl)
+TEST_P(CaptionLayoutTest, EveryCaptionOfBothWindowsFitsItsControl)
 {
     EXPECT_EQ(about->font(), form.font());
     EXPECT_EQ(CaptionsCut(*this, form.font()), QStringList());
@@ -172,7 +177,7 @@ TEST_F(LayoutTest, EveryCaptionOfBothWindowsFitsItsControl)
 
 // Run with a fontconfig that rejects Liberation Sans too (ctest
 // forms.captions_with_a_substitute_font), which sets the variable.
-TEST_F(LayoutTest, ASubstituteFamilyTakesTheLargestSizeUpToEightPointsAtWhichEveryCaptionFits)
+TEST_P(CaptionLayoutTest, ASubstituteFamilyTakesTheLargestSizeUpToEightPointsAtWhichEveryCaptionFits)
 {
     const bool substituteExpected = qEnvironmentVariableIsSet("VANTIMO_TEST_SUBSTITUTE_FONT");
     const QFont font = form.font();
@@ -200,6 +205,8 @@ TEST_F(LayoutTest, ASubstituteFamilyTakesTheLargestSizeUpToEightPointsAtWhichEve
     }
     std::printf("substitute %s at %.2f points\n", family.toStdString().c_str(), font.pointSizeF());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionLayoutTest, kBothLanguages, LanguageName);
 
 TEST_F(LayoutTest, TabVisitsTheControlsInOrderAndOnlyTheSelectedRadioButton)
 {

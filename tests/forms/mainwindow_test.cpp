@@ -25,6 +25,7 @@ namespace vantimo::test {
 namespace {
 
 const QStringList kHeader = {"  R1", "  R2", "  Uout", " Chyba %"};
+const QStringList kEnglishHeader = {"  R1", "  R2", "  Uout", " Error %"};
 const QStringList kEmptyRow = {"", "", "", ""};
 const QStringList kShift4Row1 = {"15", "10", "4,8000", "-3,999"};
 
@@ -156,6 +157,7 @@ struct MessageCase {
     const char* uin;
     const char* uout;
     const char* text;  // as the box shows it
+    const char* english;
     const char* focus;
     bool enablesStepping;
 };
@@ -163,27 +165,53 @@ void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
 const MessageCase kMessages[] = {
-    {"input_voltage_refused",    false, "12x", "5",    "Nesprávna hodnota vstupného napätia\n                  Zadajte znovu !",    "eUin",  false},
-    {"output_voltage_refused",   false, "12",  "5V",   "Nesprávna hodnota výstupného napätia\n                   Zadajte znovu !",   "eUout", false},
-    {"resistive_uin_below_uout", false, "3",   "5",    "Pri odporovom deliči musí byť \nvstupné napätie väčšie ako výstupné !",       "eUin",  false},
-    {"feedback_uref_above_uout", true,  "5",   "1,25", "Pri spätnoväzbovom deliči musí byť \nreferenčné napätie menšie ako výstupné !", "eUin", false},
-    {"no_ratio_for_negative_uout", false, "5", "-1",   "Pre zadané napätia sa nedá nájsť\nvhodný pomer odporov !",                      "eUin",  true },
+    {"input_voltage_refused",    false, "12x", "5",
+     "Nesprávna hodnota vstupného napätia\n                  Zadajte znovu !",
+     "Invalid input voltage\nPlease enter it again!",                                          "eUin",  false},
+    {"output_voltage_refused",   false, "12",  "5V",
+     "Nesprávna hodnota výstupného napätia\n                   Zadajte znovu !",
+     "Invalid output voltage\nPlease enter it again!",                                         "eUout", false},
+    {"resistive_uin_below_uout", false, "3",   "5",
+     "Pri odporovom deliči musí byť \nvstupné napätie väčšie ako výstupné !",
+     "In a resistive divider, the input voltage\nmust be greater than the output voltage!",    "eUin",  false},
+    {"feedback_uref_above_uout", true,  "5",   "1,25",
+     "Pri spätnoväzbovom deliči musí byť \nreferenčné napätie menšie ako výstupné !",
+     "In a feedback divider, the reference voltage\nmust be less than the output voltage!",    "eUin",  false},
+    {"no_ratio_for_negative_uout", false, "5", "-1",
+     "Pre zadané napätia sa nedá nájsť\nvhodný pomer odporov !",
+     "No suitable resistor ratio can be found\nfor the voltages entered!",                     "eUin",  true },
 };
 // clang-format on
 
+// How the box is closed, and the language it speaks.
+struct BoxClosing {
+    const char* name;
+    Qt::Key key;
+    Language language;
+};
+void PrintTo(const BoxClosing& c, std::ostream* out) { *out << c.name; }
+
+const BoxClosing kBoxClosings[] = {
+    {"closed_by_enter", Qt::Key_Return, Language::Slovak},
+    {"closed_by_esc", Qt::Key_Escape, Language::Slovak},
+    {"in_english_closed_by_enter", Qt::Key_Return, Language::English},
+};
+
 class MessageTest : public FormTest,
-                    public ::testing::WithParamInterface<std::tuple<MessageCase, Qt::Key>> {};
+                    public ::testing::WithParamInterface<std::tuple<MessageCase, BoxClosing>> {};
 
 TEST_P(MessageTest, ShowsItsTextInAPlainBoxThatTheKeyClosesThenFocusesItsField)
 {
-    const auto& [c, key] = GetParam();
+    const auto& [c, closing] = GetParam();
+    const Qt::Key key = closing.key;
+    const LanguageInUse language(closing.language);  // the box is made when it is shown
     EnterRequest(c.feedback, c.uin, c.uout);
     const BoxView& seen = ExpectBoxClosedBy(key);
     Click("Button1");
 
     EXPECT_EQ(boxes.seen(), 1);
     EXPECT_EQ(seen.title, QStringLiteral("Vantimo"));
-    EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(seen.text, QString::fromUtf8(closing.language == Language::English ? c.english : c.text));
     EXPECT_FALSE(seen.hasIcon);
     EXPECT_FALSE(seen.hasWindowIcon);
     EXPECT_EQ(seen.buttons, QStringList({"OK"}));
@@ -196,16 +224,16 @@ TEST_P(MessageTest, ShowsItsTextInAPlainBoxThatTheKeyClosesThenFocusesItsField)
     EXPECT_EQ(Edit(c.focus)->selectedText(), QString::fromUtf8(inUin ? c.uin : c.uout));
     EXPECT_EQ(Button("Button2")->isEnabled(), c.enablesStepping);
     EXPECT_EQ(Button("Button3")->isEnabled(), c.enablesStepping);
-    EXPECT_EQ(Row(0), c.enablesStepping ? kHeader : kEmptyRow);
+    const QStringList header = closing.language == Language::English ? kEnglishHeader : kHeader;
+    EXPECT_EQ(Row(0), c.enablesStepping ? header : kEmptyRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveMessages, MessageTest,
                          ::testing::Combine(::testing::ValuesIn(kMessages),
-                                            ::testing::Values(Qt::Key_Return, Qt::Key_Escape)),
+                                            ::testing::ValuesIn(kBoxClosings)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name)
-                                    + (std::get<1>(info.param) == Qt::Key_Return ? "_closed_by_enter"
-                                                                                 : "_closed_by_esc");
+                             return std::string(std::get<0>(info.param).name) + '_'
+                                    + std::get<1>(info.param).name;
                          });
 
 // ---- the arithmetic faults ------------------------------------------------

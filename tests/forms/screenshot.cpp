@@ -1,7 +1,8 @@
 // Draws the README's pictures of the main window after a compute request of
 // 12 V to 5 V, offscreen and with a Slovak system's comma; with a series
 // named, that series is chosen in the grid's menu after the request, and the
-// menu is shown open over the window.
+// menu is shown open over the window. In the language that the environment
+// names, as the program chooses it (LANGUAGE=en for English).
 //   forms_screenshot FILE.png [SERIES]
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/language.h"
 #include "forms/Unit1.h"
 #include "forms/grid.h"
 #include "test_application.h"
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
     }
     // The window as at a first start, whatever the user chose.
     const vantimo::test::TestApplication app(argc, argv);
+    vantimo::UseUserLanguage();
 
     // The request shows no box; should one come, end instead of waiting on it.
     QTimer::singleShot(10000, [] {
