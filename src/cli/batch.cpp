@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "cli/commandline.h"
@@ -28,7 +29,8 @@ namespace {
 std::variant<Request, QString> BatchRequest(const QStringList& fields)
 {
     if (fields.size() < 3 || fields.size() > 4)
-        return QStringLiteral("riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.");
+        return QCoreApplication::translate("CommandLine",
+                                           "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.");
     Request request{Circuit::Resistive, fields[1], fields[2], 0};
     // In Slovak with and without its accents, and in English, in every language.
     static const QStringList resistive{QStringLiteral("o"), QStringLiteral("odporovy"),
@@ -41,11 +43,12 @@ std::variant<Request, QString> BatchRequest(const QStringList& fields)
     if (feedback.contains(circuit))
         request.circuit = Circuit::Feedback;
     else if (!resistive.contains(circuit))
-        return QStringLiteral("obvod je o (odporový) alebo s (spätnoväzbový).");
+        return QCoreApplication::translate("CommandLine", "obvod je o (odporový) alebo s (spätnoväzbový).");
     if (fields.size() == 4) {
         const std::optional<int> steps = StepCount(fields[3]);
         if (!steps)
-            return StepsRefusal(QStringLiteral("počet stlačení"));
+            return QCoreApplication::translate("CommandLine", "počet stlačení chce celé číslo od -%1 do %1.")
+                .arg(kMaxSteps);
         request.steps = *steps;
     }
     return request;
@@ -96,7 +99,9 @@ std::optional<bool> AnswerLine(QString text, int line, Format format, const Deci
         [&](const auto& read) {
             if constexpr (std::is_same_v<std::decay_t<decltype(read)>, QString>) {
                 result.exitCode = kExitUsage;
-                result.messages << QStringLiteral("Vantimo: riadok %1: %2").arg(line).arg(read);
+                result.messages << QCoreApplication::translate("CommandLine", "Vantimo: riadok %1: %2")
+                                       .arg(line)
+                                       .arg(read);
             } else {
                 result.request = read;
                 const Answer answer = Run(calc, read);
@@ -112,7 +117,7 @@ std::optional<bool> AnswerLine(QString text, int line, Format format, const Deci
 
 int ReadFailed(const QString& name, int error)
 {
-    return Report(QStringLiteral("Vantimo: vstup dávky %1 sa nedá čítať: %2.")
+    return Report(QCoreApplication::translate("CommandLine", "Vantimo: vstup dávky %1 sa nedá čítať: %2.")
                       .arg(name, QString::fromLocal8Bit(std::strerror(error))),
                   kExitInputFailed);
 }
@@ -133,7 +138,11 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
     const bool answerEachLine = fstat(fileno(input), &status) != 0 || !S_ISREG(status.st_mode);
     constexpr std::size_t kBlock = 1 << 16;
     constexpr std::size_t kLongLine = 1 << 20;
-    std::string pending = FormatBatchHead(format);  // results not yet written
+    // Results not yet written. The calculation writes the header with a
+    // table: CSV's header row takes it from the window's own example.
+    Calculation example = NewCalculation(separator, series);
+    example.Run("12", "5", Circuit::Resistive, 0);
+    std::string pending = FormatBatchHead(format, example.sheet());
     const auto send = [&](bool flush) {
         const std::optional<int> failed = WriteOut(pending, flush);
         if (pending.capacity() > kLongLine)
@@ -182,7 +191,8 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
 int RunBatchFrom(const QByteArray& name, Format format, const DecimalSeparator& separator, Series series)
 {
     if (name == "-")
-        return RunBatch(stdin, QStringLiteral("(štandardný vstup)"), format, separator, series);
+        return RunBatch(stdin, QCoreApplication::translate("CommandLine", "(štandardný vstup)"), format,
+                        separator, series);
     std::FILE* input = std::fopen(name.constData(), "r");
     if (!input)
         return ReadFailed(ShownFileName(name), errno);

@@ -178,9 +178,11 @@ void AppendTableFields(std::string& out, const Calculation& calc, const Request&
     AppendJsonString(out, separator.view());
     out += layout.fieldBreak;
     field("header");
-    const ResultSheet::RowTexts header = sheet.Row(0);
+    const HeaderCells header = HeaderTexts(sheet);
     std::array<std::string_view, ResultSheet::kColumns> headerTexts;
-    std::transform(header.begin(), header.end(), headerTexts.begin(), HeaderText);
+    for (int column = 0; column < ResultSheet::kColumns; ++column)
+        headerTexts[column] = HeaderText(
+            {header[column].constData(), static_cast<std::size_t>(header[column].size())});
     AppendJsonCells(out, headerTexts);
     out += layout.fieldBreak;
     out += layout.rowsOpen;

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -11,9 +12,8 @@
 namespace vantimo {
 namespace {
 
-constexpr int kMaxSteps = 10000;
-
-const char kHelp[] = R"(Použitie: Vantimo [VOĽBY] [--] UIN UOUT
+// Translated whole, as one text.
+const char kHelp[] = QT_TRANSLATE_NOOP("CommandLine", R"(Použitie: Vantimo [VOĽBY] [--] UIN UOUT
           Vantimo [-f F] [-o C] [-r RAD] --davka SÚBOR
           Vantimo          (bez argumentov otvorí okno)
 
@@ -99,7 +99,7 @@ Príklad:
   Vantimo --spatnovazbovy --format csv 1,25 5
   Vantimo --rada E96 12 5
   printf 'o 12 5\ns 1,25 5 -2\n' | Vantimo --format json --davka -
-)";
+)");
 
 bool LooksLikeNegativeVoltage(const QString& argument)
 {
@@ -240,7 +240,7 @@ bool IsSign(char32_t c)
 std::optional<QString> SeparatorRefusal(const QString& text)
 {
     if (!WasUtf8(text))
-        return QStringLiteral("--oddelovac nie je platný text UTF-8.");
+        return QCoreApplication::translate("CommandLine", "--oddelovac nie je platný text UTF-8.");
     const QList<uint> characters = text.toUcs4();
     const auto separatorLike = [](char32_t c) {
         switch (QChar::category(c)) {
@@ -258,9 +258,10 @@ std::optional<QString> SeparatorRefusal(const QString& text)
         }
     };
     if (characters.size() != 1 || !separatorLike(characters[0]))
-        return QStringLiteral(
-            "--oddelovac chce jeden znak, ktorý je v Unicode interpunkcia alebo symbol, "
-            "no nie pomlčka ani znamienko.");
+        return QCoreApplication::translate(
+            "CommandLine",
+            "--oddelovac chce jeden znak, ktorý je v Unicode interpunkcia alebo "
+            "symbol, no nie pomlčka ani znamienko.");
     return std::nullopt;
 }
 
@@ -310,11 +311,6 @@ std::optional<int> StepCount(QStringView text)
     return negative ? -count : count;
 }
 
-QString StepsRefusal(const QString& what)
-{
-    return QStringLiteral("%1 chce celé číslo od -%2 do %2.").arg(what).arg(kMaxSteps);
-}
-
 std::variant<Options, int> ReadOptions(int argc, char** argv)
 {
     // The long names in Slovak and in English, in every language.
@@ -348,37 +344,43 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
     }
     const std::optional<QStringList> arguments = WithVoltagesLast(given, valueOptions);
     if (!arguments)
-        return UsageError(QStringLiteral("chýba hodnota poslednej voľby."));
+        return UsageError(QCoreApplication::translate("CommandLine", "chýba hodnota poslednej voľby."));
     if (!parser.parse(*arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
             return UsageError(
-                QStringLiteral("neznáma voľba %1%2.")
-                    .arg(unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown[0]));
-        return UsageError(QStringLiteral("voľba bez hodnoty alebo s hodnotou navyše."));
+                QCoreApplication::translate("CommandLine", "neznáma voľba %1.")
+                    .arg((unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown[0]));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "voľba bez hodnoty alebo s hodnotou navyše."));
     }
     if (parser.isSet(help))
-        return WriteOut(kHelp).value_or(kExitTable);
+        return WriteOut(QCoreApplication::translate("CommandLine", kHelp).toStdString()).value_or(kExitTable);
     if (parser.isSet(version))
         return WriteOut("Vantimo " VANTIMO_VERSION "\n").value_or(kExitTable);
 
     const QStringList voltages = parser.positionalArguments();
     const bool batchRun = parser.isSet(batch);
     if (batchRun && (!voltages.isEmpty() || parser.isSet(feedback) || parser.isSet(steps)))
-        return UsageError(QStringLiteral("pri --davka sú obvod, napätia a stlačenia v riadkoch súboru."));
+        return UsageError(
+            QCoreApplication::translate("CommandLine",
+                                        "pri --davka sú obvod, napätia a stlačenia v riadkoch súboru."));
     if (!batchRun && voltages.size() != 2)
-        return UsageError(QStringLiteral("treba zadať práve dve napätia, UIN a UOUT."));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "treba zadať práve dve napätia, UIN a UOUT."));
     int stepCount = 0;
     if (parser.isSet(steps)) {
         const std::optional<int> count = StepCount(parser.value(steps));
         if (!count)
-            return UsageError(StepsRefusal(QStringLiteral("--krok")));
+            return UsageError(
+                QCoreApplication::translate("CommandLine", "--krok chce celé číslo od -%1 do %1.")
+                    .arg(kMaxSteps));
         stepCount = *count;
     }
     const std::optional<Format> chosenFormat = FormatNamed(parser.isSet(format) ? parser.value(format)
                                                                                 : "text");
     if (!chosenFormat)
-        return UsageError(QStringLiteral("--format chce text, csv alebo json."));
+        return UsageError(QCoreApplication::translate("CommandLine", "--format chce text, csv alebo json."));
     DecimalSeparator decimal = SystemDecimalSeparator();
     if (parser.isSet(separator)) {
         const QString text = parser.value(separator);
@@ -390,7 +392,8 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
                                                    ? SeriesNamed(parser.value(series).toStdString())
                                                    : Series::E24;
     if (!chosenSeries)
-        return UsageError(QStringLiteral("--rada chce E3, E6, E12, E24, E48, E96 alebo E192."));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--rada chce E3, E6, E12, E24, E48, E96 alebo E192."));
     Options chosen;
     chosen.format = *chosenFormat;
     chosen.separator = decimal;

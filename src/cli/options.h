@@ -30,6 +30,9 @@ struct Options {
 // --help or --version written, or a command line that cannot be run said.
 std::variant<Options, int> ReadOptions(int argc, char** argv);
 
+// The most presses of --krok or of a batch line, either way.
+inline constexpr int kMaxSteps = 10000;
+
 // The presses of --krok or of a batch line: up to six digits 0-9 after an
 // optional sign, at most 10000. A final line break is taken, as a shell's
 // "$(...)" would have dropped it.
@@ -38,8 +41,5 @@ std::optional<int> StepCount(QStringView text);
 // The length of the well-formed UTF-8 sequence at `at`, 0 for none (a byte
 // that is not UTF-8 there).
 qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype at);
-
-// Why `what` (the option or the field) was refused as a count of presses.
-QString StepsRefusal(const QString& what);
 
 }  // namespace vantimo

@@ -5,6 +5,8 @@
 
 #include <fcntl.h>
 
+#include <QCoreApplication>
+
 #include "cli/commandline.h"
 
 namespace vantimo {
@@ -47,13 +49,17 @@ int Report(const QString& text, int code)
 std::optional<int> WriteOut(std::string_view bytes, bool flush)
 {
     if (const std::optional<QString> why = WriteAll(stdout, bytes, flush))
-        return Report(QStringLiteral("Vantimo: výstup sa nedá zapísať: %1.").arg(*why), kExitOutputFailed);
+        return Report(
+            QCoreApplication::translate("CommandLine", "Vantimo: výstup sa nedá zapísať: %1.").arg(*why),
+            kExitOutputFailed);
     return std::nullopt;
 }
 
 int UsageError(const QString& what)
 {
-    return Report(QStringLiteral("Vantimo: %1 Návod ukáže Vantimo --help.").arg(what), kExitUsage);
+    return Report(
+        QCoreApplication::translate("CommandLine", "Vantimo: %1 Návod ukáže Vantimo --help.").arg(what),
+        kExitUsage);
 }
 
 }  // namespace vantimo

@@ -30,6 +30,7 @@
 
 #include "calc/calculation.h"
 #include "calc/series.h"
+#include "common/language.h"
 #include "common/reporttext.h"
 
 namespace vantimo {
@@ -406,6 +407,7 @@ struct FailureCase {
     std::optional<Message> message;  // else the fault
     std::optional<Fault> fault;
     const char* presses = "";  // after the fault's text: the presses that faulted, or the next line
+    const char* pressesEnglish = "";  // the same in English
 };
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
@@ -425,7 +427,8 @@ const FailureCase kFailureCases[] = {
     {"refused_text_above_single", {"1000000000000000000000000000000000000000x", "5"}, 10, {}, Fault::Overflow},
     {"feedback_zero_reference",   {"-s", "0", "5"},                 10, {}, Fault::Overflow},
     // The presses go on after the first that faults; the last one faulted too.
-    {"fault_while_stepping",      {"12", "5", "--krok", "10000"},   10, {}, Fault::Overflow, " (stlačenia 909 až 10000)"},
+    {"fault_while_stepping",      {"12", "5", "--krok", "10000"},   10, {}, Fault::Overflow, " (stlačenia 909 až 10000)",
+     " (presses 909 to 10000)"},
     // Voltages keep their order, a negative one first too.
     {"negative_input_before_output", {"-5", "12"},                  5,  Message::ResistiveRelation, {}},
     // A lone minus is a voltage, in its place among the voltages.
@@ -434,7 +437,7 @@ const FailureCase kFailureCases[] = {
     {"fault_in_first_pass_no_presses", {"-k", "2", "12", "0"},      8,  {}, Fault::DivisionByZero},
     // A fault in a later pass: the one press goes on, and faults too.
     {"press_faults_after_a_later_pass", {"-s", "-k", "1", "0", "5"}, 10, {}, Fault::Overflow,
-     "\nFloating point overflow. (stlačenie 1)"},
+     "\nFloating point overflow. (stlačenie 1)", "\nFloating point overflow. (press 1)"},
 };
 // clang-format on
 
@@ -446,13 +449,24 @@ TEST_P(FailureTest, WritesTheWindowsTextToStandardErrorAndNoTable)
     QStringList arguments;
     for (const char* argument : c.arguments)
         arguments << QString::fromUtf8(argument);
-    const Finished run = RunProgram(arguments);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_EQ(run.out, QByteArray());
-    const QString shown = c.message ? MessageBoxText(MessageText(*c.message))
-                                    : ErrorBoxText(FaultText(*c.fault));
-    EXPECT_EQ(QString::fromUtf8(run.err), shown + QString::fromUtf8(c.presses) + u'\n');
-    EXPECT_FALSE(run.err.contains('\r'));
+    // In Slovak and in English, the window's text as the window shows it then.
+    for (const Language language : {Language::Slovak, Language::English}) {
+        const bool english = language == Language::English;
+        SCOPED_TRACE(english ? "English" : "Slovak");
+        QStringList env{QStringLiteral("LANG=sk_SK.UTF-8")};
+        if (english)
+            env << QStringLiteral("LANGUAGE=en");
+        const Finished run = RunProgram(arguments, env);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, QByteArray());
+        UseLanguage(language);
+        const QString shown = c.message ? MessageBoxText(MessageText(*c.message))
+                                        : ErrorBoxText(FaultText(*c.fault));
+        UseLanguage(Language::Slovak);
+        EXPECT_EQ(QString::fromUtf8(run.err),
+                  shown + QString::fromUtf8(english ? c.pressesEnglish : c.presses) + u'\n');
+        EXPECT_FALSE(run.err.contains('\r'));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, FailureTest, ::testing::ValuesIn(kFailureCases),
@@ -840,21 +854,44 @@ TEST_P(UsageTest, SaysSoInOneSlovakLineWithItsOwnCode)
 INSTANTIATE_TEST_SUITE_P(Arguments, UsageTest, ::testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommandLine, HelpIsSlovakAndListsTheOptionsAndEveryExitCode)
+struct HelpLanguage {
+    const char* setting;  // LANGUAGE, besides a Slovak LANG
+    const char* start;
+    std::vector<const char*> names;
+};
+
+TEST(CommandLine, HelpInEitherLanguageListsTheOptionsAndEveryExitCode)
 {
-    for (const char* option : {"--help", "-h"}) {
-        const Finished run = RunProgram({QString::fromLatin1(option)});
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.err, QByteArray());
-        const QString help = QString::fromUtf8(run.out);
-        EXPECT_TRUE(help.startsWith(u"Použitie: Vantimo")) << option;
-        for (const char* name :
-             {"-s, --spatnovazbovy, --feedback\n", "-k, --krok N, --steps N\n", "-f, --format F",
-              "-o, --oddelovac C, --separator C\n", "-d, --davka SÚBOR, --batch SÚBOR\n",
-              "-r, --rada RAD, --series RAD\n", "-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"})
-            EXPECT_TRUE(help.contains(QString::fromUtf8(name))) << name;
-        for (int code = 0; code <= 13; ++code)
-            EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code)))) << code;
+    // clang-format off
+    const HelpLanguage languages[] = {
+        {"", "Použitie: Vantimo",
+         {"-s, --spatnovazbovy, --feedback\n", "-k, --krok N, --steps N\n", "-f, --format F",
+          "-o, --oddelovac C, --separator C\n", "-d, --davka SÚBOR, --batch SÚBOR\n", "-r, --rada RAD, --series RAD\n"}},
+        {"en", "Usage: Vantimo",
+         {"-s, --spatnovazbovy, --feedback\n", "-k, --krok N, --steps N\n", "-f, --format F",
+          "-o, --oddelovac C, --separator C\n", "-d, --davka FILE, --batch FILE\n",
+          "-r, --rada SERIES, --series SERIES\n"}},
+    };
+    // clang-format on
+    for (const HelpLanguage& language : languages) {
+        SCOPED_TRACE(language.setting);
+        QStringList env{QStringLiteral("LANG=sk_SK.UTF-8")};
+        if (*language.setting)
+            env << QStringLiteral("LANGUAGE=") + QString::fromLatin1(language.setting);
+        for (const char* option : {"--help", "-h"}) {
+            const Finished run = RunProgram({QString::fromLatin1(option)}, env);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(run.err, QByteArray());
+            const QString help = QString::fromUtf8(run.out);
+            EXPECT_TRUE(help.startsWith(QString::fromUtf8(language.start))) << option;
+            std::vector<const char*> names = language.names;
+            names.insert(names.end(), {"-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"});
+            for (const char* name : names)
+                EXPECT_TRUE(help.contains(QString::fromUtf8(name))) << name;
+            for (int code = 0; code <= 13; ++code)
+                EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code))))
+                    << code;
+        }
     }
 }
 
@@ -1136,6 +1173,7 @@ struct SaidCase {
     Streams streams;
     int exitCode;
     const char* said;  // all of standard error
+    const char* english;  // the same in English
 };
 void PrintTo(const SaidCase& c, std::ostream* out) { *out << c.name; }
 
@@ -1151,94 +1189,193 @@ void PrintTo(const SaidCase& c, std::ostream* out) { *out << c.name; }
 #define VANTIMO_IN_CLOSED "Vantimo: vstup dávky (štandardný vstup) sa nedá čítať: Bad file descriptor.\n"
 #define VANTIMO_NOT_OPENED \
     "Vantimo: grafický displej sa nedá otvoriť; príkazový riadok popíše Vantimo --help.\n"
+#define VANTIMO_NOT_UTF8_EN "Vantimo: --separator is not valid UTF-8 text. Vantimo --help shows how.\n"
+#define VANTIMO_NUMBER_PART_EN                                                                         \
+    "Vantimo: --separator wants one character that Unicode counts as punctuation or a symbol, but no " \
+    "dash and no sign. Vantimo --help shows how.\n"
+#define VANTIMO_SERIES_EN \
+    "Vantimo: --series wants E3, E6, E12, E24, E48, E96 or E192. Vantimo --help shows how.\n"
+#define VANTIMO_FULL_EN "Vantimo: the output cannot be written: No space left on device.\n"
+#define VANTIMO_OUT_CLOSED_EN "Vantimo: the output cannot be written: Bad file descriptor.\n"
+#define VANTIMO_IN_CLOSED_EN \
+    "Vantimo: the batch input (standard input) cannot be read: Bad file descriptor.\n"
+#define VANTIMO_BATCH_FIELDS_EN                                                                         \
+    "Vantimo: with --batch the circuit, the voltages and the presses are in the file's lines. Vantimo " \
+    "--help shows how.\n"
+#define VANTIMO_NOT_OPENED_EN \
+    "Vantimo: the graphical display cannot be opened; Vantimo --help describes the command line.\n"
 
 // clang-format off
 const SaidCase kSaidCases[] = {
-    {"separator_invalid_byte",      {"-o", "\xff", "12", "5"},               {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_invalid_joined",    {"--oddelovac=\xff", "12", "5"},         {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_stop",     {"-o", "\xc0\xae", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_3_bytes",  {"-o", "\xe0\x80\xae", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_surrogate_encoded", {"-o", "\xed\xa0\x80", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_cut_short",         {"-o", "\xe2\x82", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_lead_without_rest", {"-o", "\xc3.", "12", "5"},              {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_beyond_unicode",    {"-o", "\xf4\x90\x80\x80", "12", "5"},   {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_lead_beyond_f4",    {"-o", "\xf5\x80\x80\x80", "12", "5"},   {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_continuation_alone", {"-o", "\x80", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_last_continuation", {"-o", "\xbf", "12", "5"},              {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_del",      {"-o", "\xc1\xbf", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_07ff",     {"-o", "\xe0\x9f\xbf", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_ffff",     {"-o", "\xf0\x8f\xbf\xbf", "12", "5"},   {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_last_surrogate",    {"-o", "\xed\xbf\xbf", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8},
-    {"separator_first_c1_control",  {"-o", "\xc2\x80", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_delete",            {"-o", "\x7f", "12", "5"},               {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_no_break_space",    {"-o", "\u00a0", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_ideographic_space", {"-o", "\u3000", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_arabic_digit",      {"-o", "\u0663", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_plus",              {"-o", "+", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_minus",             {"-o", "-", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_small_e",           {"-o", "e", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_two_characters",    {"-o", "\u00b7\u00b7", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
+    {"separator_invalid_byte",      {"-o", "\xff", "12", "5"},               {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_invalid_joined",    {"--oddelovac=\xff", "12", "5"},         {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_stop",     {"-o", "\xc0\xae", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_3_bytes",  {"-o", "\xe0\x80\xae", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_surrogate_encoded", {"-o", "\xed\xa0\x80", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_cut_short",         {"-o", "\xe2\x82", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_lead_without_rest", {"-o", "\xc3.", "12", "5"},              {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_beyond_unicode",    {"-o", "\xf4\x90\x80\x80", "12", "5"},   {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_lead_beyond_f4",    {"-o", "\xf5\x80\x80\x80", "12", "5"},   {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_continuation_alone", {"-o", "\x80", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_last_continuation", {"-o", "\xbf", "12", "5"},              {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_del",      {"-o", "\xc1\xbf", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_07ff",     {"-o", "\xe0\x9f\xbf", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_ffff",     {"-o", "\xf0\x8f\xbf\xbf", "12", "5"},   {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_last_surrogate",    {"-o", "\xed\xbf\xbf", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_first_c1_control",  {"-o", "\xc2\x80", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_delete",            {"-o", "\x7f", "12", "5"},               {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_no_break_space",    {"-o", "\u00a0", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_ideographic_space", {"-o", "\u3000", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_arabic_digit",      {"-o", "\u0663", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_plus",              {"-o", "+", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_minus",             {"-o", "-", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_small_e",           {"-o", "e", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_two_characters",    {"-o", "\u00b7\u00b7", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
     // Letters of any script, numbers, dashes and signs of every form, and what cannot be seen or is no character.
-    {"separator_greek_capital_e",   {"-o", "\u0395", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_small_letter",      {"-o", "k", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_letter_joined",     {"-ok", "-k", "0", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_samaritan_letter",  {"-o", "\u0800", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_linear_b_syllable", {"-o", "\U00010000", "12", "5"},         {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_roman_numeral",     {"-o", "\u2162", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_superscript_two",   {"-o", "\u00b2", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_minus_sign",        {"-o", "\u2212", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_fullwidth_minus",   {"-o", "\uff0d", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_plus_minus",        {"-o", "\u00b1", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_superscript_minus", {"-o", "\u207b", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_en_dash",           {"-o", "\u2013", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_heavy_minus",       {"-o", "\u2796", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_zero_width_joiner", {"-o", "\u200d", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_soft_hyphen",       {"-o", "\u00ad", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_combining_acute",   {"-o", "\u0301", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_private_use",       {"-o", "\ue000", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_unassigned",        {"-o", "\ud7ff", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_non_character",     {"-o", "\ufffe", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"separator_last_of_unicode",   {"-o", "\U0010ffff", "12", "5"},         {}, "", kFiles, 2, VANTIMO_NUMBER_PART},
-    {"help_to_a_full_disk",         {"--help"},                              {}, "", kOutputFull, 11, VANTIMO_FULL},
-    {"version_to_a_full_disk",      {"--version"},                           {}, "", kOutputFull, 11, VANTIMO_FULL},
-    {"table_to_a_full_disk",        {"12", "5"},                             {}, "", kOutputFull, 11, VANTIMO_FULL},
-    {"batch_to_a_full_disk",        {"-d", "-"},                             {}, "o 12 5\n", kOutputFull, 11, VANTIMO_FULL},
-    {"csv_batch_to_a_full_disk",    {"-f", "csv", "-d", "-"},                {}, "o 12 5\n", kOutputFull, 11, VANTIMO_FULL},
+    {"separator_greek_capital_e",   {"-o", "\u0395", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_small_letter",      {"-o", "k", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_letter_joined",     {"-ok", "-k", "0", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_samaritan_letter",  {"-o", "\u0800", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_linear_b_syllable", {"-o", "\U00010000", "12", "5"},         {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_roman_numeral",     {"-o", "\u2162", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_superscript_two",   {"-o", "\u00b2", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_minus_sign",        {"-o", "\u2212", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_fullwidth_minus",   {"-o", "\uff0d", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_plus_minus",        {"-o", "\u00b1", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_superscript_minus", {"-o", "\u207b", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_en_dash",           {"-o", "\u2013", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_heavy_minus",       {"-o", "\u2796", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_zero_width_joiner", {"-o", "\u200d", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_soft_hyphen",       {"-o", "\u00ad", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_combining_acute",   {"-o", "\u0301", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_private_use",       {"-o", "\ue000", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_unassigned",        {"-o", "\ud7ff", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_non_character",     {"-o", "\ufffe", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_last_of_unicode",   {"-o", "\U0010ffff", "12", "5"},         {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"help_to_a_full_disk",         {"--help"},                              {}, "", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
+    {"version_to_a_full_disk",      {"--version"},                           {}, "", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
+    {"table_to_a_full_disk",        {"12", "5"},                             {}, "", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
+    {"batch_to_a_full_disk",        {"-d", "-"},                             {}, "o 12 5\n", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
+    {"csv_batch_to_a_full_disk",    {"-f", "csv", "-d", "-"},                {}, "o 12 5\n", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
     // A closed descriptor is said as such, and nothing is written before.
-    {"help_output_closed",          {"--help"},                              {}, "", kOutputClosed, 11, VANTIMO_OUT_CLOSED},
-    {"table_output_closed",         {"12", "5"},                             {}, "", kOutputClosed, 11, VANTIMO_OUT_CLOSED},
-    {"csv_batch_output_closed",     {"-f", "csv", "-d", "-"},                {}, "o 12 5\n", kOutputClosed, 11, VANTIMO_OUT_CLOSED},
-    {"batch_input_closed",          {"-d", "-"},                             {}, "", kInputClosed, 13, VANTIMO_IN_CLOSED},
-    {"csv_batch_input_closed",      {"-f", "csv", "-d", "-"},                {}, "", kInputClosed, 13, VANTIMO_IN_CLOSED},
+    {"help_output_closed",          {"--help"},                              {}, "", kOutputClosed, 11, VANTIMO_OUT_CLOSED,
+        VANTIMO_OUT_CLOSED_EN},
+    {"table_output_closed",         {"12", "5"},                             {}, "", kOutputClosed, 11, VANTIMO_OUT_CLOSED,
+        VANTIMO_OUT_CLOSED_EN},
+    {"csv_batch_output_closed",     {"-f", "csv", "-d", "-"},                {}, "o 12 5\n", kOutputClosed, 11, VANTIMO_OUT_CLOSED,
+        VANTIMO_OUT_CLOSED_EN},
+    {"batch_input_closed",          {"-d", "-"},                             {}, "", kInputClosed, 13, VANTIMO_IN_CLOSED,
+        VANTIMO_IN_CLOSED_EN},
+    {"csv_batch_input_closed",      {"-f", "csv", "-d", "-"},                {}, "", kInputClosed, 13, VANTIMO_IN_CLOSED,
+        VANTIMO_IN_CLOSED_EN},
     {"csv_batch_from_a_folder",     {"-f", "csv", "-d", "/etc"},             {}, "", kFiles, 13,
-        "Vantimo: vstup dávky /etc sa nedá čítať: Is a directory.\n"},
+        "Vantimo: vstup dávky /etc sa nedá čítať: Is a directory.\n",
+        "Vantimo: the batch input /etc cannot be read: Is a directory.\n"},
     {"batch_file_missing",          {"-d", "/nonexistent/requests"},         {}, "", kFiles, 13,
-        "Vantimo: vstup dávky /nonexistent/requests sa nedá čítať: No such file or directory.\n"},
+        "Vantimo: vstup dávky /nonexistent/requests sa nedá čítať: No such file or directory.\n",
+        "Vantimo: the batch input /nonexistent/requests cannot be read: No such file or directory.\n"},
     {"batch_file_a_folder",         {"--davka", "/"},                        {}, "", kFiles, 13,
-        "Vantimo: vstup dávky / sa nedá čítať: Is a directory.\n"},
+        "Vantimo: vstup dávky / sa nedá čítať: Is a directory.\n",
+        "Vantimo: the batch input / cannot be read: Is a directory.\n"},
     // A file name is bytes: one that is not UTF-8 is looked for, and shown escaped.
     {"batch_name_not_utf8",         {"--davka", "/nonexistent/\xff\x01"},      {}, "", kFiles, 13,
-        "Vantimo: vstup dávky /nonexistent/\\xff\\x01 sa nedá čítať: No such file or directory.\n"},
+        "Vantimo: vstup dávky /nonexistent/\\xff\\x01 sa nedá čítať: No such file or directory.\n",
+        "Vantimo: the batch input /nonexistent/\\xff\\x01 cannot be read: No such file or directory.\n"},
     {"batch_and_voltages",          {"-d", "-", "12", "5"},                  {}, "", kFiles, 2,
-        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
+        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n",
+        VANTIMO_BATCH_FIELDS_EN},
     {"batch_and_presses",           {"-d", "-", "-k", "1"},                  {}, "", kFiles, 2,
-        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
+        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n",
+        VANTIMO_BATCH_FIELDS_EN},
     {"batch_and_feedback",          {"-s", "-d", "-"},                       {}, "", kFiles, 2,
-        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
-    {"series_unknown",              {"-r", "E100", "12", "5"},               {}, "", kFiles, 2, VANTIMO_SERIES},
-    {"series_unknown_in_batch",     {"--rada", "E", "-d", "-"},              {}, "o 12 5\n", kFiles, 2, VANTIMO_SERIES},
-    {"series_not_utf8",             {"-r", "E9\xff", "12", "5"},             {}, "", kFiles, 2, VANTIMO_SERIES},
+        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n",
+        VANTIMO_BATCH_FIELDS_EN},
+    {"series_unknown",              {"-r", "E100", "12", "5"},               {}, "", kFiles, 2, VANTIMO_SERIES,
+        VANTIMO_SERIES_EN},
+    {"series_unknown_in_batch",     {"--rada", "E", "-d", "-"},              {}, "o 12 5\n", kFiles, 2, VANTIMO_SERIES,
+        VANTIMO_SERIES_EN},
+    {"series_not_utf8",             {"-r", "E9\xff", "12", "5"},             {}, "", kFiles, 2, VANTIMO_SERIES,
+        VANTIMO_SERIES_EN},
     {"presses_below_the_range",     {"12", "5", "-k", "-10001"},             {}, "", kFiles, 2,
-        "Vantimo: --krok chce celé číslo od -10000 do 10000. Návod ukáže Vantimo --help.\n"},
+        "Vantimo: --krok chce celé číslo od -10000 do 10000. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --steps wants a whole number from -10000 to 10000. Vantimo --help shows how.\n"},
     {"unknown_long_option_dashes",  {"--nahor", "12", "5"},                  {}, "", kFiles, 2,
-        "Vantimo: neznáma voľba --nahor. Návod ukáže Vantimo --help.\n"},
+        "Vantimo: neznáma voľba --nahor. Návod ukáže Vantimo --help.\n",
+        "Vantimo: unknown option --nahor. Vantimo --help shows how.\n"},
     {"unknown_short_option_dash",   {"-x", "12", "5"},                       {}, "", kFiles, 2,
-        "Vantimo: neznáma voľba -x. Návod ukáže Vantimo --help.\n"},
+        "Vantimo: neznáma voľba -x. Návod ukáže Vantimo --help.\n",
+        "Vantimo: unknown option -x. Vantimo --help shows how.\n"},
     {"window_without_display",      {},                                      {}, "", kFiles, 1,
-        "Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help.\n"},
-    {"window_display_missing",      {},  {"DISPLAY=:97"},                        "", kFiles, 1, VANTIMO_NOT_OPENED},
-    {"window_wayland_dead",         {},  {"WAYLAND_DISPLAY=vantimo-none"},       "", kFiles, 1, VANTIMO_NOT_OPENED},
-    {"window_platform_unknown",     {},  {"QT_QPA_PLATFORM=bogus"},              "", kFiles, 1, VANTIMO_NOT_OPENED},
+        "Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help.\n",
+        "Vantimo needs a graphical display; Vantimo --help describes the command line.\n"},
+    {"window_display_missing",      {},  {"DISPLAY=:97"},                        "", kFiles, 1, VANTIMO_NOT_OPENED,
+        VANTIMO_NOT_OPENED_EN},
+    {"window_wayland_dead",         {},  {"WAYLAND_DISPLAY=vantimo-none"},       "", kFiles, 1, VANTIMO_NOT_OPENED,
+        VANTIMO_NOT_OPENED_EN},
+    {"window_platform_unknown",     {},  {"QT_QPA_PLATFORM=bogus"},              "", kFiles, 1, VANTIMO_NOT_OPENED,
+        VANTIMO_NOT_OPENED_EN},
+    // Every message of the command line, English beside Slovak.
+    {"last_option_without_value",   {"12", "5", "--rada"},                   {}, "", kFiles, 2,
+        "Vantimo: chýba hodnota poslednej voľby. Návod ukáže Vantimo --help.\n",
+        "Vantimo: the last option lacks its value. Vantimo --help shows how.\n"},
+    {"flag_given_a_value",          {"--feedback=1", "12", "5"},             {}, "", kFiles, 2,
+        "Vantimo: voľba bez hodnoty alebo s hodnotou navyše. Návod ukáže Vantimo --help.\n",
+        "Vantimo: an option without its value, or with a value it does not take. Vantimo --help shows how.\n"},
+    {"one_voltage_only",            {"12"},                                  {}, "", kFiles, 2,
+        "Vantimo: treba zadať práve dve napätia, UIN a UOUT. Návod ukáže Vantimo --help.\n",
+        "Vantimo: exactly two voltages are wanted, UIN and UOUT. Vantimo --help shows how.\n"},
+    {"format_unknown",              {"--format", "xml", "12", "5"},          {}, "", kFiles, 2,
+        "Vantimo: --format chce text, csv alebo json. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --format wants text, csv or json. Vantimo --help shows how.\n"},
 };
 // clang-format on
 
@@ -1247,14 +1384,20 @@ class SaidTest : public ::testing::TestWithParam<SaidCase> {};
 TEST_P(SaidTest, SaysWhatWentWrongInOneLineWithItsExitCode)
 {
     const SaidCase& c = GetParam();
-    Invocation invocation{c.arguments, QStringList{QStringLiteral("LANG=C.UTF-8")} + c.env, c.input,
-                          c.streams};
-    QTemporaryDir runtime;  // where Qt wants its run-time folder, so that only the display fails
-    invocation.env << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
-    const Finished run = RunInvocation(invocation);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_EQ(run.out, QByteArray());
-    EXPECT_EQ(run.err.toStdString(), c.said);
+    // No language set (the C locale) is Slovak; the system's reasons stay English.
+    for (const auto& [language, said] : {std::pair{"", c.said}, std::pair{"LANGUAGE=en", c.english}}) {
+        SCOPED_TRACE(language);
+        Invocation invocation{c.arguments, QStringList{QStringLiteral("LANG=C.UTF-8")} + c.env, c.input,
+                              c.streams};
+        if (*language)
+            invocation.env << QString::fromLatin1(language);
+        QTemporaryDir runtime;  // where Qt wants its run-time folder, so that only the display fails
+        invocation.env << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
+        const Finished run = RunInvocation(invocation);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, QByteArray());
+        EXPECT_EQ(run.err.toStdString(), said);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SaidTest, ::testing::ValuesIn(kSaidCases),
