@@ -480,6 +480,7 @@ struct BatchCase {
     std::vector<const char*> alone;  // the same request as a command line; empty for a refused line
     int exitCode;
     const char* refusal;  // the message of a refused line, after "Vantimo: riadok N: "
+    const char* refusalEnglish = "";  // the same in English, after "Vantimo: line N: "
 };
 
 // clang-format off
@@ -502,13 +503,20 @@ const BatchCase kBatchCases[] = {
     {"quotes_in_a_voltage",     "o 1\"2\" 5",                 {"1\"2\"", "5"},                       3, ""},
     {"backslash_in_a_voltage",  "o 1\\2 5",                   {"1\\2", "5"},                         3, ""},
     {"control_in_a_voltage",    "o 12\x1f 5",                 {"12\x1f", "5"},                        3, ""},
-    {"control_bytes_only",      "\x01\x02\x1b\x1f",             {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
-    {"unknown_circuit",         "x 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
-    {"circuit_as_option",       "-s 1,25 5",                  {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
-    {"one_voltage",             "o 12",                       {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
-    {"five_fields",             "o 12 5 1 2",                 {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
-    {"presses_not_a_number",    "s 1,25 5 dva",               {},  2, "počet stlačení chce celé číslo od -10000 do 10000."},
-    {"presses_too_many",        "o 12 5 -10001",              {},  2, "počet stlačení chce celé číslo od -10000 do 10000."},
+    {"control_bytes_only",      "\x01\x02\x1b\x1f",             {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.",
+     "a line wants CIRCUIT UIN UOUT and at most a number of presses."},
+    {"unknown_circuit",         "x 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový).",
+     "the circuit is r (resistive) or f (feedback)."},
+    {"circuit_as_option",       "-s 1,25 5",                  {},  2, "obvod je o (odporový) alebo s (spätnoväzbový).",
+     "the circuit is r (resistive) or f (feedback)."},
+    {"one_voltage",             "o 12",                       {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.",
+     "a line wants CIRCUIT UIN UOUT and at most a number of presses."},
+    {"five_fields",             "o 12 5 1 2",                 {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.",
+     "a line wants CIRCUIT UIN UOUT and at most a number of presses."},
+    {"presses_not_a_number",    "s 1,25 5 dva",               {},  2, "počet stlačení chce celé číslo od -10000 do 10000.",
+     "the number of presses wants a whole number from -10000 to 10000."},
+    {"presses_too_many",        "o 12 5 -10001",              {},  2, "počet stlačení chce celé číslo od -10000 do 10000.",
+     "the number of presses wants a whole number from -10000 to 10000."},
     // Good lines after refused ones: the batch still ends with 12. The
     // circuit's words with their accents and in English.
     {"resistive_accented",      "odporový 12 5 1",            {"12", "5", "-k", "1"},                0, ""},
@@ -517,7 +525,8 @@ const BatchCase kBatchCases[] = {
     {"resistive_english",       "resistive 12 5 -1",          {"12", "5", "-k", "-1"},               0, ""},
     {"feedback_english_letter", "f 1,25 3,3",                 {"-s", "1,25", "3,3"},                 0, ""},
     {"feedback_english",        "feedback 1,25 5 2",          {"-s", "1,25", "5", "-k", "2"},        0, ""},
-    {"circuit_in_capitals",     "O 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
+    {"circuit_in_capitals",     "O 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový).",
+     "the circuit is r (resistive) or f (feedback)."},
 };
 // clang-format on
 
@@ -532,12 +541,13 @@ std::string BatchInput(bool tablesOnly)
     return input;
 }
 
-Finished RunAlone(const BatchCase& c, const char* format)
+Finished RunAlone(const BatchCase& c, const char* format,
+                  const QStringList& env = {QStringLiteral("LANG=sk_SK.UTF-8")})
 {
     QStringList arguments{QStringLiteral("-f"), QString::fromLatin1(format)};
     for (const char* argument : c.alone)
         arguments << QString::fromUtf8(argument);
-    return RunProgram(arguments);
+    return RunProgram(arguments, env);
 }
 
 // A batch result's messages as a run alone writes them to standard error.
@@ -546,10 +556,16 @@ QByteArray AsWritten(const QStringList& messages)
     return messages.isEmpty() ? QByteArray() : (messages.join(u'\n') + u'\n').toUtf8();
 }
 
-TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
+// In Slovak and in English: the messages in the language, the keys the same.
+class BatchLanguageTest : public ::testing::TestWithParam<Language> {};
+
+TEST_P(BatchLanguageTest, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
 {
-    const Finished run = RunInvocation(
-        {{"--format", "json", "--davka", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, BatchInput(false)});
+    const bool english = GetParam() == Language::English;
+    QStringList env{QStringLiteral("LANG=sk_SK.UTF-8")};
+    if (english)
+        env << QStringLiteral("LANGUAGE=en");
+    const Finished run = RunInvocation({{"--format", "json", "--davka", "-"}, env, BatchInput(false)});
     EXPECT_EQ(run.exitCode, 12);
     EXPECT_EQ(run.err, QByteArray());
     const QList<QByteArray> lines = run.out.split('\n');
@@ -585,13 +601,15 @@ TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
         for (const QJsonValue& message : got[u"messages"].toArray())
             messages << message.toString();
         if (c.alone.empty()) {
-            EXPECT_EQ(messages, QStringList{QStringLiteral("Vantimo: riadok %1: %2")
-                                                .arg(index + 1)
-                                                .arg(QString::fromUtf8(c.refusal))});
+            EXPECT_EQ(messages,
+                      QStringList{(english ? QStringLiteral("Vantimo: line %1: %2")
+                                           : QStringLiteral("Vantimo: riadok %1: %2"))
+                                      .arg(index + 1)
+                                      .arg(QString::fromUtf8(english ? c.refusalEnglish : c.refusal))});
             EXPECT_FALSE(got.contains(u"rows"));
             continue;
         }
-        const Finished alone = RunAlone(c, "json");
+        const Finished alone = RunAlone(c, "json", env);
         EXPECT_EQ(alone.exitCode, c.exitCode);
         EXPECT_EQ(AsWritten(messages).toStdString(), alone.err.toStdString());
         const QJsonObject table = QJsonDocument::fromJson(alone.out).object();
@@ -602,6 +620,11 @@ TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
     EXPECT_EQ(result, lines.size() - 1);  // and the last line break
     EXPECT_TRUE(run.out.endsWith('\n'));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BatchLanguageTest, ::testing::Values(Language::Slovak, Language::English),
+                         [](const auto& info) {
+                             return std::string(info.param == Language::English ? "English" : "Slovak");
+                         });
 
 TEST(Batch, TextPutsEachResultUnderItsRequestAndReadsAFile)
 {
@@ -714,6 +737,9 @@ TEST(Batch, AnswersEachLineOfAPipeAtOnce)
 // more than it kept before it.
 TEST(Batch, GivesTheMemoryOfALongLineBack)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds freed memory in quarantine";
+#endif
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -1154,13 +1180,22 @@ TEST(WithoutDisplay, AWindowProgramNotInstalledBesideIsSaid)
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VANTIMO_PROGRAM), program));
     const QByteArray path = QFile::encodeName(program);
-    Invocation run;
-    run.env = {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("DISPLAY=:97")};
-    run.program = path.constData();
-    const Finished got = RunInvocation(run);
-    EXPECT_EQ(got.exitCode, 1);
-    EXPECT_EQ(got.err.toStdString(), "Vantimo: okno sa nedá spustiť (" + dir.path().toStdString()
-                                         + "/libexec/vantimo/vantimo-okno): No such file or directory.\n");
+    const std::string missing = dir.path().toStdString() + "/libexec/vantimo/vantimo-okno";
+    const std::pair<const char*, std::string> languages[] = {
+        {"", "Vantimo: okno sa nedá spustiť (" + missing + "): No such file or directory.\n"},
+        {"LANGUAGE=en",
+         "Vantimo: the window cannot be started (" + missing + "): No such file or directory.\n"}};
+    for (const auto& [language, said] : languages) {
+        SCOPED_TRACE(language);
+        Invocation run;
+        run.env = {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("DISPLAY=:97")};
+        if (*language)
+            run.env << QString::fromLatin1(language);
+        run.program = path.constData();
+        const Finished got = RunInvocation(run);
+        EXPECT_EQ(got.exitCode, 1);
+        EXPECT_EQ(got.err.toStdString(), said);
+    }
 }
 
 // ---- failures that must be said ----------------------------------------------
