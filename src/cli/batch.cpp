@@ -138,11 +138,14 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
     const bool answerEachLine = fstat(fileno(input), &status) != 0 || !S_ISREG(status.st_mode);
     constexpr std::size_t kBlock = 1 << 16;
     constexpr std::size_t kLongLine = 1 << 20;
-    // Results not yet written. The calculation writes the header with a
-    // table: CSV's header row takes it from the window's own example.
-    Calculation example = NewCalculation(separator, series);
-    example.Run("12", "5", Circuit::Resistive, 0);
-    std::string pending = FormatBatchHead(format, example.sheet());
+    std::string pending;  // results not yet written
+    if (format == Format::Csv) {
+        // The calculation writes the header with a table: CSV's header row
+        // takes it from the window's own example.
+        Calculation example = NewCalculation(separator, series);
+        example.Run("12", "5", Circuit::Resistive, 0);
+        pending = FormatBatchHead(format, example.sheet());
+    }
     const auto send = [&](bool flush) {
         const std::optional<int> failed = WriteOut(pending, flush);
         if (pending.capacity() > kLongLine)
