@@ -10,10 +10,11 @@
 #include <variant>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "cli/commandline.h"
@@ -28,20 +29,48 @@ namespace {
 std::variant<Request, QString> BatchRequest(const QStringList& fields)
 {
     if (fields.size() < 3 || fields.size() > 4)
-        return QStringLiteral("riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.");
+        return QCoreApplication::translate("CommandLine",
+                                           "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.");
     Request request{Circuit::Resistive, fields[1], fields[2], 0};
+    // In Slovak with and without its accents, and in English, in every language.
+    static const QStringList resistive{QStringLiteral("o"), QStringLiteral("odporovy"),
+                                       QStringLiteral("odporový"), QStringLiteral("r"),
+                                       QStringLiteral("resistive")};
+    static const QStringList feedback{QStringLiteral("s"), QStringLiteral("spatnovazbovy"),
+                                      QStringLiteral("spätnoväzbový"), QStringLiteral("f"),
+                                      QStringLiteral("feedback")};
     const QString& circuit = fields[0];
-    if (circuit == QStringLiteral("s") || circuit == QStringLiteral("spatnovazbovy"))
+    if (feedback.contains(circuit))
         request.circuit = Circuit::Feedback;
-    else if (circuit != QStringLiteral("o") && circuit != QStringLiteral("odporovy"))
-        return QStringLiteral("obvod je o (odporový) alebo s (spätnoväzbový).");
+    else if (!resistive.contains(circuit))
+        return QCoreApplication::translate("CommandLine", "obvod je o (odporový) alebo s (spätnoväzbový).");
     if (fields.size() == 4) {
         const std::optional<int> steps = StepCount(fields[3]);
         if (!steps)
-            return StepsRefusal(QStringLiteral("počet stlačení"));
+            return QCoreApplication::translate("CommandLine", "počet stlačení chce celé číslo od -%1 do %1.")
+                .arg(kMaxSteps);
         request.steps = *steps;
     }
     return request;
+}
+
+// A file name as a message shows it: its UTF-8 as it is, every other byte
+// and every control character escaped ("\xff"), so that it stays one line.
+QString ShownFileName(const QByteArray& name)
+{
+    QString shown;
+    for (qsizetype at = 0; at < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[at]);
+        const qsizetype length = Utf8SequenceLength(name, at);
+        if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QChar(u'0'));
+            ++at;
+            continue;
+        }
+        shown += QString::fromUtf8(name.sliced(at, length));
+        at += length;
+    }
+    return shown;
 }
 
 QStringList Texts(const std::vector<Said>& said)
@@ -52,20 +81,77 @@ QStringList Texts(const std::vector<Said>& said)
     return texts;
 }
 
+// One line's result after what `out` holds; whether it gave a table,
+// nothing for a blank line.
+std::optional<bool> AnswerLine(QString text, int line, Format format, const DecimalSeparator& separator,
+                               Series series, std::string& out)
+{
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    BatchResult result;
+    result.line = line;
+    result.fields = QString(text).replace(u'\t', u' ').split(u' ', Qt::SkipEmptyParts);
+    result.text = std::move(text);
+    if (result.fields.isEmpty())
+        return std::nullopt;
+    Calculation calc = NewCalculation(separator, series);
+    std::visit(
+        [&](const auto& read) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(read)>, QString>) {
+                result.exitCode = kExitUsage;
+                result.messages << QCoreApplication::translate("CommandLine", "Vantimo: riadok %1: %2")
+                                       .arg(line)
+                                       .arg(read);
+            } else {
+                result.request = read;
+                const Answer answer = Run(calc, read);
+                result.table = answer.table ? &calc : nullptr;
+                result.exitCode = answer.ExitCode();
+                result.messages = Texts(answer.said);
+            }
+        },
+        BatchRequest(result.fields));
+    AppendBatchResult(out, result, format);
+    return result.table != nullptr;
+}
+
+int ReadFailed(const QString& name, int error)
+{
+    return Report(QCoreApplication::translate("CommandLine", "Vantimo: vstup dávky %1 sa nedá čítať: %2.")
+                      .arg(name, QString::fromLocal8Bit(std::strerror(error))),
+                  kExitInputFailed);
+}
+
 // The batch from an open stream: one result per line that is not blank.
 int RunBatch(std::FILE* input, const QString& name, Format format, const DecimalSeparator& separator,
              Series series)
 {
+    // What cannot be read is said before anything is written.
+    struct stat status {};
+    if (StandardStreamClosed(fileno(input)))
+        return ReadFailed(name, EBADF);
+    if (fstat(fileno(input), &status) == 0 && S_ISDIR(status.st_mode))
+        return ReadFailed(name, EISDIR);
     // A script that writes a line into a pipe may wait for its answer before
     // it writes the next one: each result goes out at once, unless the
     // requests come from a file, which never waits.
-    struct stat status {};
     const bool answerEachLine = fstat(fileno(input), &status) != 0 || !S_ISREG(status.st_mode);
     constexpr std::size_t kBlock = 1 << 16;
-    std::string pending = FormatBatchHead(format);  // results not yet written
+    constexpr std::size_t kLongLine = 1 << 20;
+    std::string pending;  // results not yet written
+    if (format == Format::Csv) {
+        // The calculation writes the header with a table: CSV's header row
+        // takes it from the window's own example.
+        Calculation example = NewCalculation(separator, series);
+        example.Run("12", "5", Circuit::Resistive, 0);
+        pending = FormatBatchHead(format, example.sheet());
+    }
     const auto send = [&](bool flush) {
         const std::optional<int> failed = WriteOut(pending, flush);
-        pending.clear();
+        if (pending.capacity() > kLongLine)
+            std::string().swap(pending);  // the room of a long line's result given back
+        else
+            pending.clear();
         return failed;
     };
     if (answerEachLine)
@@ -76,63 +162,44 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
     std::size_t capacity = 0;
     int line = 0;
     for (ssize_t length; (length = getline(&buffer, &capacity, input)) >= 0;) {
-        ++line;
-        QString text = QString::fromUtf8(buffer, length);
-        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
-            text.chop(1);
-        BatchResult result;
-        result.line = line;
-        result.fields = QString(text).replace(u'\t', u' ').split(u' ', Qt::SkipEmptyParts);
-        result.text = std::move(text);
-        if (result.fields.isEmpty())
-            continue;
-        Calculation calc = NewCalculation(separator, series);
-        std::visit(
-            [&](const auto& read) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(read)>, QString>) {
-                    result.exitCode = kExitUsage;
-                    result.messages << QStringLiteral("Vantimo: riadok %1: %2").arg(line).arg(read);
-                } else {
-                    result.request = read;
-                    const Answer answer = Run(calc, read);
-                    result.table = answer.table ? &calc : nullptr;
-                    result.exitCode = answer.ExitCode();
-                    result.messages = Texts(answer.said);
-                }
-            },
-            BatchRequest(result.fields));
-        everyTable = everyTable && result.table;
-        AppendBatchResult(pending, result, format);
-        if (answerEachLine || pending.size() >= kBlock) {
+        const std::optional<bool> table = AnswerLine(QString::fromUtf8(buffer, length), ++line, format,
+                                                     separator, series, pending);
+        everyTable = everyTable && table.value_or(true);
+        if (table && (answerEachLine || pending.size() >= kBlock)) {
             if (const auto failed = send(answerEachLine)) {
                 std::free(buffer);
                 return *failed;
             }
         }
+        if (capacity > kLongLine) {
+            // A long line's memory is given back, not kept for the rest of the run.
+            std::free(std::exchange(buffer, nullptr));
+            capacity = 0;
+            malloc_trim(0);
+        }
     }
     const int readError = std::ferror(input) ? errno : 0;
     std::free(buffer);
+    if (readError && line == 0)
+        return ReadFailed(name, readError);  // not even the header
     if (const auto failed = send(true))
         return *failed;
     if (readError)
-        return Report(QStringLiteral("Vantimo: vstup dávky %1 sa nedá čítať: %2.")
-                          .arg(name, QString::fromLocal8Bit(std::strerror(readError))),
-                      kExitInputFailed);
+        return ReadFailed(name, readError);
     return everyTable ? kExitTable : kExitBatchWithoutTable;
 }
 
 }  // namespace
 
-int RunBatchFrom(const QString& name, Format format, const DecimalSeparator& separator, Series series)
+int RunBatchFrom(const QByteArray& name, Format format, const DecimalSeparator& separator, Series series)
 {
-    if (name == u'-')
-        return RunBatch(stdin, QStringLiteral("(štandardný vstup)"), format, separator, series);
-    std::FILE* input = std::fopen(QFile::encodeName(name).constData(), "r");
+    if (name == "-")
+        return RunBatch(stdin, QCoreApplication::translate("CommandLine", "(štandardný vstup)"), format,
+                        separator, series);
+    std::FILE* input = std::fopen(name.constData(), "r");
     if (!input)
-        return Report(QStringLiteral("Vantimo: vstup dávky %1 sa nedá čítať: %2.")
-                          .arg(name, QString::fromLocal8Bit(std::strerror(errno))),
-                      kExitInputFailed);
-    const int code = RunBatch(input, name, format, separator, series);
+        return ReadFailed(ShownFileName(name), errno);
+    const int code = RunBatch(input, ShownFileName(name), format, separator, series);
     std::fclose(input);
     return code;
 }

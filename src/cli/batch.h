@@ -2,7 +2,7 @@
 // a run of its own would answer it.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include "calc/numbertext.h"
 #include "calc/series.h"
@@ -10,8 +10,8 @@
 
 namespace vantimo {
 
-// The batch from the file named, "-" for standard input; returns the exit
-// code: kExitTable when every request gave a table.
-int RunBatchFrom(const QString& name, Format format, const DecimalSeparator& separator, Series series);
+// The batch from the file named by its bytes, "-" for standard input;
+// returns the exit code: kExitTable when every request gave a table.
+int RunBatchFrom(const QByteArray& name, Format format, const DecimalSeparator& separator, Series series);
 
 }  // namespace vantimo

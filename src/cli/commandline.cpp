@@ -15,6 +15,7 @@ namespace vantimo {
 
 int RunCommandLine(int& argc, char** argv)
 {
+    HoldClosedStandardStreams();
     QCoreApplication app(argc, argv);  // also the C locale of the system, for strerror
 
     const std::variant<Options, int> read = ReadOptions(argc, argv);

@@ -72,30 +72,43 @@ int DecadePower(float decade) { return static_cast<int>(std::lround(std::log10(d
 
 // R1 in ohms as the series holds it, the entry times the decade's power of
 // ten, as the shortest text of the double nearest that decimal (read from
-// the decimal, which rounds correctly); 0 where the decade has run out to
-// zero, as the engine computes it then.
-void AppendJsonR1(std::string& out, const PairRow& pair)
+// the decimal, which rounds correctly). The power is the one the decade
+// stands for, and where the decade has run out to zero, the one it would
+// stand for had it not: `runOutPower`.
+void AppendJsonR1(std::string& out, const PairRow& pair, int runOutPower)
 {
-    if (!(pair.decade > 0) || !std::isfinite(pair.decade)) {
-        out += pair.decade == 0 ? "0" : "null";
+    if (pair.decade < 0 || !std::isfinite(pair.decade)) {
+        out += "null";
         return;
     }
     char decimal[16];  // "<entry>e<power>"
     char* end = std::to_chars(decimal, decimal + sizeof decimal, pair.r1Entry).ptr;
     *end++ = 'e';
-    end = std::to_chars(end, decimal + sizeof decimal, DecadePower(pair.decade)).ptr;
+    end = std::to_chars(end, decimal + sizeof decimal,
+                        pair.decade == 0 ? runOutPower : DecadePower(pair.decade))
+              .ptr;
     double nominal = 0;
     std::from_chars(decimal, end, nominal);
     AppendNumber(out, nominal);
 }
 
+// The power of ten of a row's R1 decade: the table's first R1 lies `shift`
+// entries past the first R2, and each further row one entry on, the decade
+// ten times larger after every N entries of the series.
+int RowPower(int shift, int row, int seriesSize)
+{
+    const int entries = shift + row - 1;  // from the first R2's entry, rows counted from 1
+    return entries >= 0 ? entries / seriesSize : -((-entries + seriesSize - 1) / seriesSize);
+}
+
 // A pair row's object, its texts and the engine's numbers.
-void AppendJsonPair(std::string& out, const ResultSheet::RowTexts& cells, const PairRow& pair)
+void AppendJsonPair(std::string& out, const ResultSheet::RowTexts& cells, const PairRow& pair,
+                    int runOutPower)
 {
     out += "{\"cells\": ";
     AppendJsonCells(out, cells);
     out += ", \"r1\": ";
-    AppendJsonR1(out, pair);
+    AppendJsonR1(out, pair, runOutPower);
     out += ", \"r2\": ";
     AppendNumber(out, pair.r2);
     out += ", \"uout\": ";
@@ -165,16 +178,19 @@ void AppendTableFields(std::string& out, const Calculation& calc, const Request&
     AppendJsonString(out, separator.view());
     out += layout.fieldBreak;
     field("header");
-    const ResultSheet::RowTexts header = sheet.Row(0);
+    const HeaderCells header = HeaderTexts(sheet);
     std::array<std::string_view, ResultSheet::kColumns> headerTexts;
-    std::transform(header.begin(), header.end(), headerTexts.begin(), HeaderText);
+    for (int column = 0; column < ResultSheet::kColumns; ++column)
+        headerTexts[column] = HeaderText(
+            {header[column].constData(), static_cast<std::size_t>(header[column].size())});
     AppendJsonCells(out, headerTexts);
     out += layout.fieldBreak;
     out += layout.rowsOpen;
     for (int row = 1; row < sheet.RowCount(); ++row) {
         if (row > 1)
             out += layout.rowBreak;
-        AppendJsonPair(out, sheet.Row(row), *sheet.Pair(row));
+        AppendJsonPair(out, sheet.Row(row), *sheet.Pair(row),
+                       RowPower(calc.ShownShift(), row, Describe(calc.series()).size));
     }
     out += layout.close;
 }

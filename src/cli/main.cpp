@@ -29,8 +29,15 @@ int StartWindow(char** argv)
         return vantimo::ReportNoDisplay();  // Qt would abort
     const std::string program = WindowProgram();
     execv(program.c_str(), argv);
-    const std::string said = "Vantimo: okno sa nedá spustiť (" + program + "): " + std::strerror(errno)
-                             + ".\n";
+    const int error = errno;
+    const std::string said = vantimo::Translated("CommandLine",
+                                                 QT_TRANSLATE_NOOP("CommandLine",
+                                                                   "Vantimo: okno sa nedá spustiť "
+                                                                   "(%1): %2."))
+                                 .arg(QString::fromLocal8Bit(program),
+                                      QString::fromLocal8Bit(std::strerror(error)))
+                                 .toStdString()
+                             + '\n';
     std::fputs(said.c_str(), stderr);
     return vantimo::kExitNoDisplay;
 }

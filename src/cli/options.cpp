@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -11,9 +12,8 @@
 namespace vantimo {
 namespace {
 
-constexpr int kMaxSteps = 10000;
-
-const char kHelp[] = R"(Použitie: Vantimo [VOĽBY] [--] UIN UOUT
+// Translated whole, as one text.
+const char kHelp[] = QT_TRANSLATE_NOOP("CommandLine", R"(Použitie: Vantimo [VOĽBY] [--] UIN UOUT
           Vantimo [-f F] [-o C] [-r RAD] --davka SÚBOR
           Vantimo          (bez argumentov otvorí okno)
 
@@ -26,20 +26,33 @@ Argumenty:
   UOUT   výstupné napätie
          Obe sa čítajú ako v poli okna: desatinná čiarka alebo bodka, 1e3 je 1000.
 
-Voľby:
-  -s, --spatnovazbovy   spätnoväzbový delič (bez tejto voľby odporový)
-  -k, --krok N          potom N stlačení „Nadol“; záporné N je |N| stlačení
+Voľby (dlhé mená aj po anglicky):
+  -s, --spatnovazbovy, --feedback
+                        spätnoväzbový delič (bez tejto voľby odporový)
+  -k, --krok N, --steps N
+                        potom N stlačení „Nadol“; záporné N je |N| stlačení
                         „Nahor“ (N od -10000 do 10000, predvolené 0)
   -f, --format F        text (predvolený: zarovnané stĺpce), csv alebo json
-  -o, --oddelovac C     desatinný oddeľovač výstupu, jeden znak; bez voľby
-                        podľa miestnych nastavení, ako v okne
-  -r, --rada RAD        rad odporov: E3, E6, E12, E24 (predvolený), E48, E96
+  -o, --oddelovac C, --separator C
+                        desatinný oddeľovač výstupu: jeden znak, ktorý je
+                        v Unicode interpunkcia (P) alebo symbol (S), no nie
+                        pomlčka (Pd) ani znamienko plus, mínus či plus-mínus
+                        v nijakom tvare (+ − ± ∓ ＋ ﹢ ⁺ ₊ ⁻ ₋ ˖ ˗ ⁒ ➕ ➖ ﬩);
+                        teda nie písmeno, diakritické znamienko, číslica,
+                        medzera ani riadiaci, formátovací, súkromný alebo
+                        nepridelený znak či nie-znak (C); bez voľby podľa
+                        miestnych nastavení, ako v okne
+  -r, --rada RAD, --series RAD
+                        rad odporov: E3, E6, E12, E24 (predvolený), E48, E96
                         alebo E192 (aj malým písmenom, e96); pri --davka platí
                         pre každý riadok
-  -d, --davka SÚBOR     požiadavky zo súboru (- je štandardný vstup), jedna
+  -d, --davka SÚBOR, --batch SÚBOR
+                        požiadavky zo súboru (- je štandardný vstup), jedna
                         na riadok: OBVOD UIN UOUT [N], polia oddelené medzerou
-                        alebo tabulátorom; OBVOD je o (odporový) alebo
-                        s (spätnoväzbový), N počet stlačení ako pri --krok
+                        alebo tabulátorom; OBVOD je o, odporovy, odporový,
+                        r alebo resistive (odporový delič), alebo s,
+                        spatnovazbovy, spätnoväzbový, f alebo feedback
+                        (spätnoväzbový delič), N počet stlačení ako pri --krok
   -h, --help            tento návod
   -v, --version         verzia programu
   --                    koniec volieb: všetko ďalej sú napätia
@@ -86,7 +99,7 @@ Príklad:
   Vantimo --spatnovazbovy --format csv 1,25 5
   Vantimo --rada E96 12 5
   printf 'o 12 5\ns 1,25 5 -2\n' | Vantimo --format json --davka -
-)";
+)");
 
 bool LooksLikeNegativeVoltage(const QString& argument)
 {
@@ -157,26 +170,126 @@ QString ArgumentText(const char* bytes)
     return text;
 }
 
+// A file name is bytes on Unix: the same arguments read so that each byte
+// that is not UTF-8 stands for itself, as a lone surrogate U+DC80..U+DCFF
+// that no UTF-8 can give, and can be given back.
+QString ArgumentBytesText(const char* bytes)
+{
+    const QByteArrayView view(bytes);
+    QString text;
+    for (qsizetype at = 0; at < view.size();) {
+        const qsizetype length = Utf8SequenceLength(view, at);
+        if (length == 0) {
+            text += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(view[at++])));
+            continue;
+        }
+        text += QString::fromUtf8(view.sliced(at, length));
+        at += length;
+    }
+    return text;
+}
+
+QByteArray TextBytes(const QString& text)
+{
+    QByteArray bytes;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t unit = text[at].unicode();
+        if (unit >= 0xDC80 && unit <= 0xDCFF && (at == 0 || !text[at - 1].isHighSurrogate())) {
+            bytes += static_cast<char>(unit - 0xDC00);
+            continue;
+        }
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        bytes += QStringView(text).sliced(at, length).toUtf8();
+        at += length - 1;
+    }
+    return bytes;
+}
+
 bool WasUtf8(const QString& argument) { return !argument.contains(QChar(u'\0')); }
 
+// The signs of every form: a separator must not read as one where a number
+// is read, whatever the reader. The dashes are Unicode's category Pd.
+bool IsSign(char32_t c)
+{
+    switch (c) {
+    case U'+':
+    case U'\u00B1':
+    case U'\u02D6':
+    case U'\u02D7':
+    case U'\u2052':
+    case U'\u207A':
+    case U'\u207B':
+    case U'\u208A':
+    case U'\u208B':
+    case U'\u2212':
+    case U'\u2213':
+    case U'\u2795':
+    case U'\u2796':
+    case U'\uFB29':
+    case U'\uFE62':
+    case U'\uFF0B': return true;
+    default: return false;
+    }
+}
+
 // Nothing when the text is one character that cannot be read as part of a
-// number (no digit, sign, E, space or control character of any script),
-// otherwise what is wrong with it.
+// number or be missed: Unicode's punctuation (P) or a symbol (S), but no dash
+// (Pd) and no sign. That leaves out letters (E among them), marks, numbers,
+// spaces, and the controls, format characters, surrogates, private-use,
+// unassigned and non-characters (C); otherwise what is wrong with it.
 std::optional<QString> SeparatorRefusal(const QString& text)
 {
     if (!WasUtf8(text))
-        return QStringLiteral("--oddelovac nie je platný text UTF-8.");
+        return QCoreApplication::translate("CommandLine", "--oddelovac nie je platný text UTF-8.");
     const QList<uint> characters = text.toUcs4();
-    const auto numberPart = [](uint c) {
-        return QChar::isDigit(c) || QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control
-               || c == u'+' || c == u'-' || c == u'e' || c == u'E';
+    const auto separatorLike = [](char32_t c) {
+        switch (QChar::category(c)) {
+        case QChar::Punctuation_Connector:
+        case QChar::Punctuation_Open:
+        case QChar::Punctuation_Close:
+        case QChar::Punctuation_InitialQuote:
+        case QChar::Punctuation_FinalQuote:
+        case QChar::Punctuation_Other:
+        case QChar::Symbol_Math:
+        case QChar::Symbol_Currency:
+        case QChar::Symbol_Modifier:
+        case QChar::Symbol_Other: return !IsSign(c);
+        default: return false;
+        }
     };
-    if (characters.size() != 1 || numberPart(characters[0]))
-        return QStringLiteral("--oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera.");
+    if (characters.size() != 1 || !separatorLike(characters[0]))
+        return QCoreApplication::translate(
+            "CommandLine",
+            "--oddelovac chce jeden znak, ktorý je v Unicode interpunkcia alebo "
+            "symbol, no nie pomlčka ani znamienko.");
     return std::nullopt;
 }
 
 }  // namespace
+
+qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) -> unsigned {
+        return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0U;
+    };
+    const unsigned lead = byte(at);
+    const auto continues = [&](qsizetype i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continues(at + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+        return continues(at + 1, low, high) && continues(at + 2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continues(at + 1, low, high) && continues(at + 2) && continues(at + 3) ? 4 : 0;
+    }
+    return 0;
+}
 
 std::optional<int> StepCount(QStringView text)
 {
@@ -198,21 +311,22 @@ std::optional<int> StepCount(QStringView text)
     return negative ? -count : count;
 }
 
-QString StepsRefusal(const QString& what)
-{
-    return QStringLiteral("%1 chce celé číslo od -%2 do %2.").arg(what).arg(kMaxSteps);
-}
-
 std::variant<Options, int> ReadOptions(int argc, char** argv)
 {
-    const QCommandLineOption feedback({QStringLiteral("s"), QStringLiteral("spatnovazbovy")}, {});
-    const QCommandLineOption steps({QStringLiteral("k"), QStringLiteral("krok")}, {}, QStringLiteral("N"));
+    // The long names in Slovak and in English, in every language.
+    const QCommandLineOption feedback({QStringLiteral("s"), QStringLiteral("spatnovazbovy"),
+                                       QStringLiteral("feedback")},
+                                      {});
+    const QCommandLineOption steps({QStringLiteral("k"), QStringLiteral("krok"), QStringLiteral("steps")}, {},
+                                   QStringLiteral("N"));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, {}, QStringLiteral("F"));
-    const QCommandLineOption separator({QStringLiteral("o"), QStringLiteral("oddelovac")}, {},
-                                       QStringLiteral("C"));
-    const QCommandLineOption batch({QStringLiteral("d"), QStringLiteral("davka")}, {},
-                                   QStringLiteral("SÚBOR"));
-    const QCommandLineOption series({QStringLiteral("r"), QStringLiteral("rada")}, {}, QStringLiteral("RAD"));
+    const QCommandLineOption separator({QStringLiteral("o"), QStringLiteral("oddelovac"),
+                                        QStringLiteral("separator")},
+                                       {}, QStringLiteral("C"));
+    const QCommandLineOption batch({QStringLiteral("d"), QStringLiteral("davka"), QStringLiteral("batch")},
+                                   {}, QStringLiteral("SÚBOR"));
+    const QCommandLineOption series({QStringLiteral("r"), QStringLiteral("rada"), QStringLiteral("series")},
+                                    {}, QStringLiteral("RAD"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
     const QList<QCommandLineOption> options{feedback, steps, format, separator, batch, series, help, version};
@@ -223,42 +337,50 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
         if (!option.valueName().isEmpty())
             valueOptions += option.names().join(u'|') + u'|';
 
-    QStringList given;
-    for (int i = 0; i < argc; ++i)
+    QStringList given, givenBytes;
+    for (int i = 0; i < argc; ++i) {
         given << ArgumentText(argv[i]);
+        givenBytes << ArgumentBytesText(argv[i]);
+    }
     const std::optional<QStringList> arguments = WithVoltagesLast(given, valueOptions);
     if (!arguments)
-        return UsageError(QStringLiteral("chýba hodnota poslednej voľby."));
+        return UsageError(QCoreApplication::translate("CommandLine", "chýba hodnota poslednej voľby."));
     if (!parser.parse(*arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
             return UsageError(
-                QStringLiteral("neznáma voľba %1%2.")
-                    .arg(unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown[0]));
-        return UsageError(QStringLiteral("voľba bez hodnoty alebo s hodnotou navyše."));
+                QCoreApplication::translate("CommandLine", "neznáma voľba %1.")
+                    .arg((unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown[0]));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "voľba bez hodnoty alebo s hodnotou navyše."));
     }
     if (parser.isSet(help))
-        return WriteOut(kHelp).value_or(kExitTable);
+        return WriteOut(QCoreApplication::translate("CommandLine", kHelp).toStdString()).value_or(kExitTable);
     if (parser.isSet(version))
         return WriteOut("Vantimo " VANTIMO_VERSION "\n").value_or(kExitTable);
 
     const QStringList voltages = parser.positionalArguments();
     const bool batchRun = parser.isSet(batch);
     if (batchRun && (!voltages.isEmpty() || parser.isSet(feedback) || parser.isSet(steps)))
-        return UsageError(QStringLiteral("pri --davka sú obvod, napätia a stlačenia v riadkoch súboru."));
+        return UsageError(
+            QCoreApplication::translate("CommandLine",
+                                        "pri --davka sú obvod, napätia a stlačenia v riadkoch súboru."));
     if (!batchRun && voltages.size() != 2)
-        return UsageError(QStringLiteral("treba zadať práve dve napätia, UIN a UOUT."));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "treba zadať práve dve napätia, UIN a UOUT."));
     int stepCount = 0;
     if (parser.isSet(steps)) {
         const std::optional<int> count = StepCount(parser.value(steps));
         if (!count)
-            return UsageError(StepsRefusal(QStringLiteral("--krok")));
+            return UsageError(
+                QCoreApplication::translate("CommandLine", "--krok chce celé číslo od -%1 do %1.")
+                    .arg(kMaxSteps));
         stepCount = *count;
     }
     const std::optional<Format> chosenFormat = FormatNamed(parser.isSet(format) ? parser.value(format)
                                                                                 : "text");
     if (!chosenFormat)
-        return UsageError(QStringLiteral("--format chce text, csv alebo json."));
+        return UsageError(QCoreApplication::translate("CommandLine", "--format chce text, csv alebo json."));
     DecimalSeparator decimal = SystemDecimalSeparator();
     if (parser.isSet(separator)) {
         const QString text = parser.value(separator);
@@ -270,15 +392,19 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
                                                    ? SeriesNamed(parser.value(series).toStdString())
                                                    : Series::E24;
     if (!chosenSeries)
-        return UsageError(QStringLiteral("--rada chce E3, E6, E12, E24, E48, E96 alebo E192."));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--rada chce E3, E6, E12, E24, E48, E96 alebo E192."));
     Options chosen;
     chosen.format = *chosenFormat;
     chosen.separator = decimal;
     chosen.series = *chosenSeries;
     if (batchRun) {
-        chosen.batch = parser.value(batch);
-        if (*chosen.batch != u'-' && !WasUtf8(*chosen.batch))
-            return UsageError(QStringLiteral("--davka: meno súboru nie je platný text UTF-8."));
+        // The same arguments, their non-UTF-8 bytes kept: the parse goes alike,
+        // as it reads only the ASCII of options and the places of values.
+        QCommandLineParser byteParser;
+        byteParser.addOptions(options);
+        byteParser.parse(*WithVoltagesLast(givenBytes, valueOptions));
+        chosen.batch = TextBytes(byteParser.value(batch));
         return chosen;
     }
     chosen.request = {parser.isSet(feedback) ? Circuit::Feedback : Circuit::Resistive, voltages[0],

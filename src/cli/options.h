@@ -5,6 +5,8 @@
 #include <optional>
 #include <variant>
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -18,7 +20,7 @@ namespace vantimo {
 // What a run is asked to do: one request, or the requests of a batch.
 struct Options {
     Request request;  // the circuit, voltages and presses when not a batch
-    std::optional<QString> batch;  // the file of --davka, "-" for standard input
+    std::optional<QByteArray> batch;  // the file name of --davka as given, "-" for standard input
     Format format = Format::Text;
     DecimalSeparator separator;
     Series series = Series::E24;
@@ -28,12 +30,16 @@ struct Options {
 // --help or --version written, or a command line that cannot be run said.
 std::variant<Options, int> ReadOptions(int argc, char** argv);
 
+// The most presses of --krok or of a batch line, either way.
+inline constexpr int kMaxSteps = 10000;
+
 // The presses of --krok or of a batch line: up to six digits 0-9 after an
 // optional sign, at most 10000. A final line break is taken, as a shell's
 // "$(...)" would have dropped it.
 std::optional<int> StepCount(QStringView text);
 
-// Why `what` (the option or the field) was refused as a count of presses.
-QString StepsRefusal(const QString& what);
+// The length of the well-formed UTF-8 sequence at `at`, 0 for none (a byte
+// that is not UTF-8 there).
+qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype at);
 
 }  // namespace vantimo

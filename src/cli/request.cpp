@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "common/reporttext.h"
 
 namespace vantimo {
@@ -39,10 +41,13 @@ struct FaultRun {
 
 QString PressFaultText(const FaultRun& run)
 {
-    const QString presses = run.first == run.last
-                                ? QStringLiteral("stlačenie %1").arg(run.first)
-                                : QStringLiteral("stlačenia %1 až %2").arg(run.first).arg(run.last);
-    return QStringLiteral("%1 (%2)").arg(ErrorBoxText(FaultText(run.fault)), presses);
+    const QString fault = ErrorBoxText(FaultText(run.fault));
+    if (run.first == run.last)
+        return QCoreApplication::translate("CommandLine", "%1 (stlačenie %2)").arg(fault).arg(run.first);
+    return QCoreApplication::translate("CommandLine", "%1 (stlačenia %2 až %3)")
+        .arg(fault)
+        .arg(run.first)
+        .arg(run.last);
 }
 
 }  // namespace

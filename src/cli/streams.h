@@ -10,6 +10,12 @@
 
 namespace vantimo {
 
+// Takes /dev/null for each of standard input, output and error that the run
+// began without, so that no descriptor Qt opens takes its number; a stream
+// taken so is said closed where it is used. Before anything opens a file.
+void HoldClosedStandardStreams();
+bool StandardStreamClosed(int descriptor);
+
 // Nothing when the bytes are written (and flushed, unless told not to),
 // otherwise why not.
 std::optional<QString> WriteAll(std::FILE* stream, std::string_view bytes, bool flush = true);

@@ -6,46 +6,55 @@
 #include <string_view>
 #include <vector>
 
+#include <QCoreApplication>
 #include "calc/calculation.h"
+
 #include "calc/celltext.h"
 #include "cli/jsonoutput.h"
+#include "common/reporttext.h"
 
 namespace vantimo {
 namespace {
+
+std::string_view View(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
 
 // The sheet's texts are UTF-8 already: every format is built as bytes in a
 // std::string.
 using Row = std::array<std::string_view, ResultSheet::kColumns>;
 
+// A sheet's texts: the header as the grid shows it, in the language in use,
+// and the pair rows' cells.
+struct SheetTexts {
+    explicit SheetTexts(const ResultSheet& sheet)
+        : header(HeaderTexts(sheet)),
+          pairs(static_cast<std::size_t>(sheet.RowCount() - 1))
+    {
+        for (int row = 1; row < sheet.RowCount(); ++row)
+            pairs[static_cast<std::size_t>(row - 1)] = sheet.Row(row);
+    }
+    HeaderCells header;
+    std::vector<ResultSheet::RowTexts> pairs;
+};
+
 // The sheet's rows, N + 1 for a series of N; the header texts lose their
 // leading spaces. The views point into `texts`.
-std::vector<Row> Cells(const std::vector<ResultSheet::RowTexts>& texts)
+std::vector<Row> Cells(const SheetTexts& texts)
 {
-    std::vector<Row> rows(texts.size());
-    for (std::size_t row = 0; row < texts.size(); ++row)
+    std::vector<Row> rows(texts.pairs.size() + 1);
+    for (int column = 0; column < ResultSheet::kColumns; ++column)
+        rows[0][column] = HeaderText(View(texts.header[column]));
+    for (std::size_t row = 1; row < rows.size(); ++row)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
-            rows[row][column] = texts[row][column].view();
-    for (std::string_view& header : rows[0])
-        header = HeaderText(header);
+            rows[row][column] = texts.pairs[row - 1][column].view();
     return rows;
-}
-
-std::vector<ResultSheet::RowTexts> SheetTexts(const ResultSheet& sheet)
-{
-    std::vector<ResultSheet::RowTexts> texts(sheet.RowCount());
-    for (int row = 0; row < sheet.RowCount(); ++row)
-        texts[row] = sheet.Row(row);
-    return texts;
 }
 
 void Append(std::string& out, std::string_view bytes)
 {
     out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string_view View(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 void AppendAligned(std::string& out, const std::vector<Row>& rows)
@@ -106,7 +115,7 @@ void AppendBatchCsv(std::string& out, const BatchResult& result)
         out += request + std::string(ResultSheet::kColumns - 1, ',') + after;
         return;
     }
-    const auto texts = SheetTexts(result.table->sheet());
+    const SheetTexts texts(result.table->sheet());
     const std::vector<Row> rows = Cells(texts);
     for (std::size_t row = 1; row < rows.size(); ++row) {
         out += request;
@@ -117,17 +126,28 @@ void AppendBatchCsv(std::string& out, const BatchResult& result)
 
 void AppendBatchText(std::string& out, const BatchResult& result)
 {
-    out += "riadok " + std::to_string(result.line) + ": " + result.text.toStdString() + '\n';
+    out += QCoreApplication::translate("CommandLine", "riadok %1: %2")
+               .arg(result.line)
+               .arg(result.text)
+               .toStdString()
+           + '\n';
     for (const QString& message : result.messages)
         out += message.toStdString() + '\n';
-    if (result.table) {
-        const auto texts = SheetTexts(result.table->sheet());
-        AppendAligned(out, Cells(texts));
-    }
+    if (result.table)
+        AppendAligned(out, Cells(SheetTexts(result.table->sheet())));
     out += '\n';
 }
 
 }  // namespace
+
+HeaderCells HeaderTexts(const ResultSheet& sheet)
+{
+    const RowTexts shown = RowTextsOf(sheet, 0);
+    HeaderCells header;
+    for (int column = 0; column < ResultSheet::kColumns; ++column)
+        header[column] = shown[column].toUtf8();
+    return header;
+}
 
 std::string_view HeaderText(std::string_view header)
 {
@@ -137,7 +157,7 @@ std::string_view HeaderText(std::string_view header)
 
 std::string FormatTable(const Calculation& calc, const Request& request, Format format)
 {
-    const auto texts = SheetTexts(calc.sheet());
+    const SheetTexts texts(calc.sheet());
     const std::vector<Row> rows = Cells(texts);
     std::string out;
     switch (format) {
@@ -153,10 +173,16 @@ std::string FormatTable(const Calculation& calc, const Request& request, Format 
     return out;
 }
 
-std::string FormatBatchHead(Format format)
+std::string FormatBatchHead(Format format, const ResultSheet& sheet)
 {
-    // The sheet's header as the tables write it, after the request's columns.
-    return format == Format::Csv ? "line,circuit,uin,uout,steps,R1,R2,Uout,Chyba %,exitCode,messages\n" : "";
+    if (format != Format::Csv)
+        return {};
+    // The sheet's header as the tables write it, after the request's columns;
+    // the other columns are named as JSON's keys, in every language.
+    std::string head = "line,circuit,uin,uout,steps,";
+    const SheetTexts texts(sheet);
+    AppendCsvRow(head, Cells(texts)[0]);
+    return head + ",exitCode,messages\n";
 }
 
 void AppendBatchResult(std::string& out, const BatchResult& result, Format format)

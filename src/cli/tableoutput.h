@@ -3,10 +3,12 @@
 // leaves half a table behind.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,10 @@
 namespace vantimo {
 
 enum class Format { Text, Csv, Json };
+
+// The header's texts as UTF-8, as the grid shows them in the language in use.
+using HeaderCells = std::array<QByteArray, ResultSheet::kColumns>;
+HeaderCells HeaderTexts(const ResultSheet& sheet);
 
 // A header cell without the spaces that place it in the grid, as every
 // format writes it.
@@ -36,9 +42,10 @@ struct BatchResult {
     QStringList messages;  // what a run of it alone writes to standard error
 };
 
-// What comes before the first result: CSV's header row, nothing for the
-// other formats.
-std::string FormatBatchHead(Format format);
+// What comes before the first result: CSV's header row, with the header of
+// `sheet` (any table's: its header texts are the same), nothing for the other
+// formats.
+std::string FormatBatchHead(Format format, const ResultSheet& sheet);
 // A result under its request (text), its request's columns before the cells
 // (CSV), or one whole object on one line (JSON Lines), after what `out` holds.
 void AppendBatchResult(std::string& out, const BatchResult& result, Format format);

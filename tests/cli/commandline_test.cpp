@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -22,10 +25,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "calc/calculation.h"
 #include "calc/series.h"
+#include "common/language.h"
 #include "common/reporttext.h"
 
 namespace vantimo {
@@ -33,6 +38,9 @@ namespace {
 
 constexpr Circuit kResistive = Circuit::Resistive;
 constexpr Circuit kFeedback = Circuit::Feedback;
+
+// Where the run's standard input and output go besides their files.
+enum Streams { kFiles, kOutputFull, kOutputClosed, kInputClosed };
 
 struct Finished {
     int exitCode = -1;
@@ -46,7 +54,7 @@ struct Invocation {
     std::vector<std::string> arguments;
     QStringList env = {QStringLiteral("LANG=sk_SK.UTF-8")};
     std::string input;
-    bool outputToFull = false;  // standard output on /dev/full
+    Streams streams = kFiles;  // standard output on /dev/full, or one of them closed
     const char* program = VANTIMO_PROGRAM;
 };
 
@@ -88,8 +96,14 @@ Finished RunInvocation(const Invocation& run)
     const pid_t child = fork();
     if (child == 0) {
         dup2(open(in.constData(), O_RDONLY), 0);
-        dup2(open(run.outputToFull ? "/dev/full" : out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open(run.streams == kOutputFull ? "/dev/full" : out.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                  0600),
+             1);
         dup2(open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        if (run.streams == kInputClosed)
+            close(0);
+        if (run.streams == kOutputClosed)
+            close(1);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -172,7 +186,11 @@ const TableCase kTableCases[] = {
     // Searches that stop by return after a table too high (12 5 after one too low).
     {"return_after_too_high",    {"12", "7"},                           kResistive, "12",   "7",   0},
     {"feedback_return",          {"-s", "5", "12"},                     kFeedback,  "5",    "12",  0},
-    // The decade runs out to zero on the way, and every press still fills a table.
+    // The decade runs out to zero on the way, and every press still fills a
+    // table; R1 is still the nominal value, which a double holds down to
+    // about 5e-324.
+    {"r1_decade_run_out_to_zero", {"-o", ".", "-k", "-1085", "--", "12", "5"}, kResistive, "12", "5", -1085, Series::E24,
+     {"\"cells\": [\"0\", \"10\", \"12\", \"140\"], \"r1\": 8.2e-45,"}},
     {"presses_at_the_limit",     {"12", "5", "-k", "-10000"},           kResistive, "12",   "5",   -10000, Series::E24,
      {"\"r1\": 0, \"r2\": 10,"}},
     // The other series: N rows each, the name in either case.
@@ -355,13 +373,19 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
             EXPECT_EQ(cells[column].toString(), expected[row][column]);
         // R1 in ohms as the series holds it: the entry times the power of ten
-        // that the text shows, not the text's own digits; 0 where the decade
-        // has run out to zero, as the engine computes it.
+        // of its place in the series, the text's where it shows one, not the
+        // text's own digits; the same where the decade has run out to zero.
         QString r1Text = expected[row][0];
         const double shown = r1Text.replace(u',', u'.').toDouble();
-        const int power = shown == 0 ? 0 : static_cast<int>(std::lround(std::log10(shown / pair.r1Entry)));
-        EXPECT_EQ(got[u"r1"].toDouble(),
-                  shown == 0 ? 0.0 : std::stod(std::to_string(pair.r1Entry) + "e" + std::to_string(power)));
+        const int entries = json[u"shownShift"].toInt() + row - 1;  // from the first R2's
+        const int size = Describe(c.series).size;
+        const int power = entries >= 0 ? entries / size : -((size - 1 - entries) / size);
+        if (shown != 0) {
+            EXPECT_EQ(power, static_cast<int>(std::lround(std::log10(shown / pair.r1Entry))));
+        }
+        // strtod, not stod: a value below the doubles is 0, not an exception.
+        const std::string nominal = std::to_string(pair.r1Entry) + "e" + std::to_string(power);
+        EXPECT_EQ(got[u"r1"].toDouble(), std::strtod(nominal.c_str(), nullptr));
         // Numbers, not null: 0 is a number too (null would read back as 0).
         for (const char16_t* number : {u"r1", u"r2", u"uout", u"error"})
             EXPECT_TRUE(got[QStringView(number)].isDouble()) << QStringView(number).toString().toStdString();
@@ -383,6 +407,7 @@ struct FailureCase {
     std::optional<Message> message;  // else the fault
     std::optional<Fault> fault;
     const char* presses = "";  // after the fault's text: the presses that faulted, or the next line
+    const char* pressesEnglish = "";  // the same in English
 };
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
@@ -402,7 +427,8 @@ const FailureCase kFailureCases[] = {
     {"refused_text_above_single", {"1000000000000000000000000000000000000000x", "5"}, 10, {}, Fault::Overflow},
     {"feedback_zero_reference",   {"-s", "0", "5"},                 10, {}, Fault::Overflow},
     // The presses go on after the first that faults; the last one faulted too.
-    {"fault_while_stepping",      {"12", "5", "--krok", "10000"},   10, {}, Fault::Overflow, " (stlačenia 909 až 10000)"},
+    {"fault_while_stepping",      {"12", "5", "--krok", "10000"},   10, {}, Fault::Overflow, " (stlačenia 909 až 10000)",
+     " (presses 909 to 10000)"},
     // Voltages keep their order, a negative one first too.
     {"negative_input_before_output", {"-5", "12"},                  5,  Message::ResistiveRelation, {}},
     // A lone minus is a voltage, in its place among the voltages.
@@ -411,7 +437,7 @@ const FailureCase kFailureCases[] = {
     {"fault_in_first_pass_no_presses", {"-k", "2", "12", "0"},      8,  {}, Fault::DivisionByZero},
     // A fault in a later pass: the one press goes on, and faults too.
     {"press_faults_after_a_later_pass", {"-s", "-k", "1", "0", "5"}, 10, {}, Fault::Overflow,
-     "\nFloating point overflow. (stlačenie 1)"},
+     "\nFloating point overflow. (stlačenie 1)", "\nFloating point overflow. (press 1)"},
 };
 // clang-format on
 
@@ -423,13 +449,24 @@ TEST_P(FailureTest, WritesTheWindowsTextToStandardErrorAndNoTable)
     QStringList arguments;
     for (const char* argument : c.arguments)
         arguments << QString::fromUtf8(argument);
-    const Finished run = RunProgram(arguments);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_EQ(run.out, QByteArray());
-    const QString shown = c.message ? MessageBoxText(MessageText(*c.message))
-                                    : ErrorBoxText(FaultText(*c.fault));
-    EXPECT_EQ(QString::fromUtf8(run.err), shown + QString::fromUtf8(c.presses) + u'\n');
-    EXPECT_FALSE(run.err.contains('\r'));
+    // In Slovak and in English, the window's text as the window shows it then.
+    for (const Language language : {Language::Slovak, Language::English}) {
+        const bool english = language == Language::English;
+        SCOPED_TRACE(english ? "English" : "Slovak");
+        QStringList env{QStringLiteral("LANG=sk_SK.UTF-8")};
+        if (english)
+            env << QStringLiteral("LANGUAGE=en");
+        const Finished run = RunProgram(arguments, env);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, QByteArray());
+        UseLanguage(language);
+        const QString shown = c.message ? MessageBoxText(MessageText(*c.message))
+                                        : ErrorBoxText(FaultText(*c.fault));
+        UseLanguage(Language::Slovak);
+        EXPECT_EQ(QString::fromUtf8(run.err),
+                  shown + QString::fromUtf8(english ? c.pressesEnglish : c.presses) + u'\n');
+        EXPECT_FALSE(run.err.contains('\r'));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, FailureTest, ::testing::ValuesIn(kFailureCases),
@@ -443,6 +480,7 @@ struct BatchCase {
     std::vector<const char*> alone;  // the same request as a command line; empty for a refused line
     int exitCode;
     const char* refusal;  // the message of a refused line, after "Vantimo: riadok N: "
+    const char* refusalEnglish = "";  // the same in English, after "Vantimo: line N: "
 };
 
 // clang-format off
@@ -465,13 +503,30 @@ const BatchCase kBatchCases[] = {
     {"quotes_in_a_voltage",     "o 1\"2\" 5",                 {"1\"2\"", "5"},                       3, ""},
     {"backslash_in_a_voltage",  "o 1\\2 5",                   {"1\\2", "5"},                         3, ""},
     {"control_in_a_voltage",    "o 12\x1f 5",                 {"12\x1f", "5"},                        3, ""},
-    {"control_bytes_only",      "\x01\x02\x1b\x1f",             {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
-    {"unknown_circuit",         "x 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
-    {"circuit_as_option",       "-s 1,25 5",                  {},  2, "obvod je o (odporový) alebo s (spätnoväzbový)."},
-    {"one_voltage",             "o 12",                       {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
-    {"five_fields",             "o 12 5 1 2",                 {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení."},
-    {"presses_not_a_number",    "s 1,25 5 dva",               {},  2, "počet stlačení chce celé číslo od -10000 do 10000."},
-    {"presses_too_many",        "o 12 5 -10001",              {},  2, "počet stlačení chce celé číslo od -10000 do 10000."},
+    {"control_bytes_only",      "\x01\x02\x1b\x1f",             {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.",
+     "a line wants CIRCUIT UIN UOUT and at most a number of presses."},
+    {"unknown_circuit",         "x 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový).",
+     "the circuit is r (resistive) or f (feedback)."},
+    {"circuit_as_option",       "-s 1,25 5",                  {},  2, "obvod je o (odporový) alebo s (spätnoväzbový).",
+     "the circuit is r (resistive) or f (feedback)."},
+    {"one_voltage",             "o 12",                       {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.",
+     "a line wants CIRCUIT UIN UOUT and at most a number of presses."},
+    {"five_fields",             "o 12 5 1 2",                 {},  2, "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.",
+     "a line wants CIRCUIT UIN UOUT and at most a number of presses."},
+    {"presses_not_a_number",    "s 1,25 5 dva",               {},  2, "počet stlačení chce celé číslo od -10000 do 10000.",
+     "the number of presses wants a whole number from -10000 to 10000."},
+    {"presses_too_many",        "o 12 5 -10001",              {},  2, "počet stlačení chce celé číslo od -10000 do 10000.",
+     "the number of presses wants a whole number from -10000 to 10000."},
+    // Good lines after refused ones: the batch still ends with 12. The
+    // circuit's words with their accents and in English.
+    {"resistive_accented",      "odporový 12 5 1",            {"12", "5", "-k", "1"},                0, ""},
+    {"feedback_accented",       "spätnoväzbový 1,25 5",       {"-s", "1,25", "5"},                   0, ""},
+    {"resistive_english_letter", "r 5 3,3",                   {"5", "3,3"},                          0, ""},
+    {"resistive_english",       "resistive 12 5 -1",          {"12", "5", "-k", "-1"},               0, ""},
+    {"feedback_english_letter", "f 1,25 3,3",                 {"-s", "1,25", "3,3"},                 0, ""},
+    {"feedback_english",        "feedback 1,25 5 2",          {"-s", "1,25", "5", "-k", "2"},        0, ""},
+    {"circuit_in_capitals",     "O 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový).",
+     "the circuit is r (resistive) or f (feedback)."},
 };
 // clang-format on
 
@@ -486,12 +541,13 @@ std::string BatchInput(bool tablesOnly)
     return input;
 }
 
-Finished RunAlone(const BatchCase& c, const char* format)
+Finished RunAlone(const BatchCase& c, const char* format,
+                  const QStringList& env = {QStringLiteral("LANG=sk_SK.UTF-8")})
 {
     QStringList arguments{QStringLiteral("-f"), QString::fromLatin1(format)};
     for (const char* argument : c.alone)
         arguments << QString::fromUtf8(argument);
-    return RunProgram(arguments);
+    return RunProgram(arguments, env);
 }
 
 // A batch result's messages as a run alone writes them to standard error.
@@ -500,10 +556,16 @@ QByteArray AsWritten(const QStringList& messages)
     return messages.isEmpty() ? QByteArray() : (messages.join(u'\n') + u'\n').toUtf8();
 }
 
-TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
+// In Slovak and in English: the messages in the language, the keys the same.
+class BatchLanguageTest : public ::testing::TestWithParam<Language> {};
+
+TEST_P(BatchLanguageTest, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
 {
-    const Finished run = RunInvocation(
-        {{"--format", "json", "--davka", "-"}, {QStringLiteral("LANG=sk_SK.UTF-8")}, BatchInput(false)});
+    const bool english = GetParam() == Language::English;
+    QStringList env{QStringLiteral("LANG=sk_SK.UTF-8")};
+    if (english)
+        env << QStringLiteral("LANGUAGE=en");
+    const Finished run = RunInvocation({{"--format", "json", "--davka", "-"}, env, BatchInput(false)});
     EXPECT_EQ(run.exitCode, 12);
     EXPECT_EQ(run.err, QByteArray());
     const QList<QByteArray> lines = run.out.split('\n');
@@ -539,13 +601,15 @@ TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
         for (const QJsonValue& message : got[u"messages"].toArray())
             messages << message.toString();
         if (c.alone.empty()) {
-            EXPECT_EQ(messages, QStringList{QStringLiteral("Vantimo: riadok %1: %2")
-                                                .arg(index + 1)
-                                                .arg(QString::fromUtf8(c.refusal))});
+            EXPECT_EQ(messages,
+                      QStringList{(english ? QStringLiteral("Vantimo: line %1: %2")
+                                           : QStringLiteral("Vantimo: riadok %1: %2"))
+                                      .arg(index + 1)
+                                      .arg(QString::fromUtf8(english ? c.refusalEnglish : c.refusal))});
             EXPECT_FALSE(got.contains(u"rows"));
             continue;
         }
-        const Finished alone = RunAlone(c, "json");
+        const Finished alone = RunAlone(c, "json", env);
         EXPECT_EQ(alone.exitCode, c.exitCode);
         EXPECT_EQ(AsWritten(messages).toStdString(), alone.err.toStdString());
         const QJsonObject table = QJsonDocument::fromJson(alone.out).object();
@@ -557,15 +621,22 @@ TEST(Batch, EveryLineGivesWhatItsRequestGivesAloneInJsonLines)
     EXPECT_TRUE(run.out.endsWith('\n'));
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, BatchLanguageTest, ::testing::Values(Language::Slovak, Language::English),
+                         [](const auto& info) {
+                             return std::string(info.param == Language::English ? "English" : "Slovak");
+                         });
+
 TEST(Batch, TextPutsEachResultUnderItsRequestAndReadsAFile)
 {
+    // A file name is bytes on Unix, UTF-8 or not.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("requests"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(BatchInput(false)));
-    file.close();
-    const Finished run = RunProgram({QStringLiteral("-d"), path});
+    const std::string path = QFile::encodeName(dir.path()).toStdString() + "/requests \xff\xc3";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_TRUE(file);
+    const std::string input = BatchInput(false);
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::fclose(file);
+    const Finished run = RunInvocation({{"-d", path}, {QStringLiteral("LANG=sk_SK.UTF-8")}, ""});
     EXPECT_EQ(run.exitCode, 12);
     QByteArray expected;
     for (std::size_t index = 0; index < std::size(kBatchCases); ++index) {
@@ -660,6 +731,46 @@ TEST(Batch, AnswersEachLineOfAPipeAtOnce)
         ASSERT_TRUE(process.waitForFinished(10000));
         EXPECT_EQ(process.exitCode(), 12);
     }
+}
+
+// A long line's memory is given back: a run that goes on after one keeps no
+// more than it kept before it.
+TEST(Batch, GivesTheMemoryOfALongLineBack)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds freed memory in quarantine";
+#endif
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VANTIMO_PROGRAM),
+                  {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("-d"), QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const auto answers = [&process](int count) {
+        int lines = 0;
+        while (lines < count && process.waitForReadyRead(30000))
+            lines += static_cast<int>(process.readAllStandardOutput().count('\n'));
+        return lines;
+    };
+    const auto resident = [&process] {  // in kB
+        const QByteArray status = ReadWhole(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+) kB")).match(QString::fromLatin1(status));
+        return m.captured(1).toLongLong();
+    };
+    process.write("o 12 5\n");
+    ASSERT_EQ(answers(1), 1);
+    const qint64 before = resident();
+    constexpr qint64 kLineBytes = 64 << 20;
+    process.write("o 12 " + QByteArray(kLineBytes, '5') + "\no 12 5\n");
+    ASSERT_EQ(answers(2), 2);
+    const qint64 after = resident();
+    EXPECT_GT(before, 0);
+    EXPECT_LT(after, before + kLineBytes / 1024 / 8) << before << " kB before, " << after << " kB after";
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 12);
 }
 
 // From a file the results leave in blocks: each once, in order, however many.
@@ -769,20 +880,44 @@ TEST_P(UsageTest, SaysSoInOneSlovakLineWithItsOwnCode)
 INSTANTIATE_TEST_SUITE_P(Arguments, UsageTest, ::testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommandLine, HelpIsSlovakAndListsTheOptionsAndEveryExitCode)
+struct HelpLanguage {
+    const char* setting;  // LANGUAGE, besides a Slovak LANG
+    const char* start;
+    std::vector<const char*> names;
+};
+
+TEST(CommandLine, HelpInEitherLanguageListsTheOptionsAndEveryExitCode)
 {
-    for (const char* option : {"--help", "-h"}) {
-        const Finished run = RunProgram({QString::fromLatin1(option)});
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.err, QByteArray());
-        const QString help = QString::fromUtf8(run.out);
-        EXPECT_TRUE(help.startsWith(u"Použitie: Vantimo")) << option;
-        for (const char* name : {"-s, --spatnovazbovy", "-k, --krok N", "-f, --format F", "-o, --oddelovac C",
-                                 "-d, --davka SÚBOR", "-r, --rada RAD", "-h, --help", "-v, --version",
-                                 "--   ", "Vantimo -- -5 -5"})
-            EXPECT_TRUE(help.contains(QString::fromUtf8(name))) << name;
-        for (int code = 0; code <= 13; ++code)
-            EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code)))) << code;
+    // clang-format off
+    const HelpLanguage languages[] = {
+        {"", "Použitie: Vantimo",
+         {"-s, --spatnovazbovy, --feedback\n", "-k, --krok N, --steps N\n", "-f, --format F",
+          "-o, --oddelovac C, --separator C\n", "-d, --davka SÚBOR, --batch SÚBOR\n", "-r, --rada RAD, --series RAD\n"}},
+        {"en", "Usage: Vantimo",
+         {"-s, --spatnovazbovy, --feedback\n", "-k, --krok N, --steps N\n", "-f, --format F",
+          "-o, --oddelovac C, --separator C\n", "-d, --davka FILE, --batch FILE\n",
+          "-r, --rada SERIES, --series SERIES\n"}},
+    };
+    // clang-format on
+    for (const HelpLanguage& language : languages) {
+        SCOPED_TRACE(language.setting);
+        QStringList env{QStringLiteral("LANG=sk_SK.UTF-8")};
+        if (*language.setting)
+            env << QStringLiteral("LANGUAGE=") + QString::fromLatin1(language.setting);
+        for (const char* option : {"--help", "-h"}) {
+            const Finished run = RunProgram({QString::fromLatin1(option)}, env);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(run.err, QByteArray());
+            const QString help = QString::fromUtf8(run.out);
+            EXPECT_TRUE(help.startsWith(QString::fromUtf8(language.start))) << option;
+            std::vector<const char*> names = language.names;
+            names.insert(names.end(), {"-h, --help", "-v, --version", "--   ", "Vantimo -- -5 -5"});
+            for (const char* name : names)
+                EXPECT_TRUE(help.contains(QString::fromUtf8(name))) << name;
+            for (int code = 0; code <= 13; ++code)
+                EXPECT_TRUE(help.contains(QRegularExpression(QStringLiteral("\n *%1  \\S").arg(code))))
+                    << code;
+        }
     }
 }
 
@@ -828,13 +963,23 @@ TEST(CommandLine, ManualPagesAndReadmeListWhatHelpLists)
     EXPECT_EQ(helpCodes.size(), std::size_t{14});
     EXPECT_EQ(CodesIn(readme, "^\\| (\\d+) +\\|"), helpCodes);
 
+    // Each option's line: its letter and its long names, Slovak and English.
+    const QRegularExpression longName(QStringLiteral("--([\\w-]+)"));
     int options = 0;
     for (const QRegularExpressionMatch& m : option.globalMatch(help)) {
         ++options;
-        const QString markdown = m.captured(1).isEmpty() ? QStringLiteral("`--%1").arg(m.captured(2))
-                                                         : QStringLiteral("`-%1").arg(m.captured(1));
-        EXPECT_TRUE(readme.contains(markdown) || m.captured(2) == u"help" || m.captured(2) == u"version")
-            << markdown.toStdString();
+        const QString line = help.mid(m.capturedStart()).section(u'\n', 0, 0);
+        for (const QRegularExpressionMatch& name : longName.globalMatch(line)) {
+            const QString markdown = QStringLiteral("`--%1").arg(name.captured(1));
+            EXPECT_TRUE(readme.contains(markdown) || name.captured(1) == u"help"
+                        || name.captured(1) == u"version")
+                << markdown.toStdString();
+        }
+        if (!m.captured(1).isEmpty()) {
+            EXPECT_TRUE(readme.contains(QStringLiteral("`-%1").arg(m.captured(1))) || m.captured(1) == u"h"
+                        || m.captured(1) == u"v")
+                << m.captured(1).toStdString();
+        }
     }
     EXPECT_GE(options, 7);
 
@@ -842,9 +987,13 @@ TEST(CommandLine, ManualPagesAndReadmeListWhatHelpLists)
         SCOPED_TRACE(path);
         const QString manual = ReadWhole(path);
         for (const QRegularExpressionMatch& m : option.globalMatch(help)) {
-            // The page's entry: its minus signs escaped, a short option before its long one.
-            QString entry = QStringLiteral("\\-\\-")
-                            + QString(m.captured(2)).replace(QStringLiteral("-"), QStringLiteral("\\-"));
+            // The page's entry: its minus signs escaped, a short option before its long ones.
+            const QString line = help.mid(m.capturedStart()).section(u'\n', 0, 0);
+            QStringList names;
+            for (const QRegularExpressionMatch& name : longName.globalMatch(line))
+                names << QStringLiteral("\\-\\-")
+                             + QString(name.captured(1)).replace(QStringLiteral("-"), QStringLiteral("\\-"));
+            QString entry = names.join(QStringLiteral(" \", \" "));
             if (!m.captured(1).isEmpty())
                 entry = QStringLiteral("\\-%1 \", \" ").arg(m.captured(1)) + entry;
             const QRegularExpression roff(
@@ -853,6 +1002,67 @@ TEST(CommandLine, ManualPagesAndReadmeListWhatHelpLists)
             EXPECT_TRUE(roff.match(manual).hasMatch()) << entry.toStdString();
         }
         EXPECT_EQ(CodesIn(manual, "^\\.TP\n\\.B (\\d+)$"), helpCodes);
+    }
+}
+
+// The README's examples show what the program prints for them, on a Slovak
+// system: each "$ command" block, run by the shell, up to a "..." line.
+TEST(CommandLine, ReadmeExamplesShowWhatTheProgramPrints)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(QFile::link(QStringLiteral(VANTIMO_PROGRAM), bin.filePath(QStringLiteral("Vantimo"))));
+    const QStringList lines = ReadWhole(VANTIMO_README).split(u'\n');
+    int examples = 0;
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        if (!lines[at].startsWith(u"    $ "))
+            continue;
+        ++examples;
+        const QString command = lines[at].mid(6);
+        SCOPED_TRACE(command.toStdString());
+        QString shown;
+        while (++at < lines.size() && lines[at].startsWith(u"    ") && lines[at] != u"    ...")
+            shown += lines[at].mid(4) + u'\n';
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("sk_SK.UTF-8"));
+        environment.insert(QStringLiteral("PATH"),
+                           bin.path() + u':' + environment.value(QStringLiteral("PATH")));
+        shell.setProcessEnvironment(environment);
+        shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), command});
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(shell.readAllStandardOutput());
+        EXPECT_EQ(lines[at] == u"    ..." ? printed.left(shown.size()) : printed, shown);
+    }
+    EXPECT_GE(examples, 4);
+}
+
+// lexgrog reads the NAME line as mandb indexes it for apropos and whatis:
+// from the built page's source, in the encoding that its first line names.
+TEST(CommandLine, ManualPagesNameLinesReadAsWritten)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lexgrog")).isEmpty())
+        GTEST_SKIP() << "no lexgrog (man-db)";
+    const std::pair<const char*, const char*> pages[] = {{VANTIMO_MANUAL_PAGE, VANTIMO_BUILT_MANUAL_PAGE},
+                                                         {VANTIMO_MANUAL_PAGE_EN,
+                                                          VANTIMO_BUILT_MANUAL_PAGE_EN}};
+    for (const auto& [source, built] : pages) {
+        SCOPED_TRACE(built);
+        const QRegularExpressionMatch name =
+            QRegularExpression(QStringLiteral("\n\\.SH [^\n]+\n([^\n]+)\n")).match(ReadWhole(source));
+        ASSERT_TRUE(name.hasMatch());
+        QProcess lexgrog;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        lexgrog.setProcessEnvironment(environment);
+        lexgrog.start(QStringLiteral("lexgrog"), {QString::fromUtf8(built)});
+        ASSERT_TRUE(lexgrog.waitForFinished(10000));
+        EXPECT_EQ(QString::fromUtf8(lexgrog.readAllStandardOutput()),
+                  QStringLiteral("%1: \"%2\"\n")
+                      .arg(QString::fromUtf8(built),
+                           QString(name.captured(1)).replace(QStringLiteral("\\-"), QStringLiteral("-"))));
     }
 }
 
@@ -883,15 +1093,18 @@ const SeparatorCase kSeparatorCases[] = {
     {"option_over_slovak",         {"LANG=sk_SK.UTF-8"},                    {"--oddelovac", "."},   "."},
     {"option_over_english",        {"LANG=en_US.UTF-8"},                    {"-o", ","},            ","},
     {"option_of_two_bytes",        {"LANG=C.UTF-8"},                        {"-o", "·"},            "·"},
-    // The first and last characters of each UTF-8 length, and those beside the surrogates.
+    // Punctuation and symbols of each UTF-8 length, the first and last there are.
+    {"option_first_punctuation",   {"LANG=C.UTF-8"},                        {"-o", "!"},           "!"},
     {"option_last_of_two_bytes",   {"LANG=C.UTF-8"},                        {"-o", "\u07ff"},      "\u07ff"},
-    {"option_first_of_three",      {"LANG=C.UTF-8"},                        {"-o", "\u0800"},      "\u0800"},
-    {"option_below_surrogates",    {"LANG=C.UTF-8"},                        {"-o", "\ud7ff"},      "\ud7ff"},
-    {"option_above_surrogates",    {"LANG=C.UTF-8"},                        {"-o", "\ue000"},      "\ue000"},
-    {"option_first_of_four",       {"LANG=C.UTF-8"},                        {"-o", "\U00010000"},  "\U00010000"},
-    {"option_last_of_unicode",     {"LANG=C.UTF-8"},                        {"-o", "\U0010ffff"},  "\U0010ffff"},
-    // A letter that names an option, written joined to -o: a value, which takes no next argument.
-    {"option_joined_to_its_letter", {"LANG=C.UTF-8"},                       {"-ok", "-k", "0"},     "k"},
+    {"option_first_of_three",      {"LANG=C.UTF-8"},                        {"-o", "\u0830"},      "\u0830"},
+    {"option_last_of_three",       {"LANG=C.UTF-8"},                        {"-o", "\uffed"},      "\uffed"},
+    {"option_first_of_four",       {"LANG=C.UTF-8"},                        {"-o", "\U00010100"},  "\U00010100"},
+    {"option_a_symbol_of_four",    {"LANG=C.UTF-8"},                        {"-o", "\U0001f600"},  "\U0001f600"},
+    // Signs of other kinds than plus and minus.
+    {"option_multiplication_sign", {"LANG=C.UTF-8"},                        {"-o", "\u00d7"},      "\u00d7"},
+    {"option_a_currency_sign",     {"LANG=C.UTF-8"},                        {"-o", "\u20ac"},      "\u20ac"},
+    // A character beside an option's letter, written joined to -o: a value, which takes no next argument.
+    {"option_joined_to_its_letter", {"LANG=C.UTF-8"},                       {"-o:", "-k", "0"},     ":"},
     // A quote, doubled in the quoted CSV field, as any other character would not be.
     {"option_a_quote",             {"LANG=C.UTF-8"},                        {"-o", "\""},          "\""},
     // Typed as UTF-8, the replacement character is a character like any other.
@@ -967,13 +1180,22 @@ TEST(WithoutDisplay, AWindowProgramNotInstalledBesideIsSaid)
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VANTIMO_PROGRAM), program));
     const QByteArray path = QFile::encodeName(program);
-    Invocation run;
-    run.env = {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("DISPLAY=:97")};
-    run.program = path.constData();
-    const Finished got = RunInvocation(run);
-    EXPECT_EQ(got.exitCode, 1);
-    EXPECT_EQ(got.err.toStdString(), "Vantimo: okno sa nedá spustiť (" + dir.path().toStdString()
-                                         + "/libexec/vantimo/vantimo-okno): No such file or directory.\n");
+    const std::string missing = dir.path().toStdString() + "/libexec/vantimo/vantimo-okno";
+    const std::pair<const char*, std::string> languages[] = {
+        {"", "Vantimo: okno sa nedá spustiť (" + missing + "): No such file or directory.\n"},
+        {"LANGUAGE=en",
+         "Vantimo: the window cannot be started (" + missing + "): No such file or directory.\n"}};
+    for (const auto& [language, said] : languages) {
+        SCOPED_TRACE(language);
+        Invocation run;
+        run.env = {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("DISPLAY=:97")};
+        if (*language)
+            run.env << QString::fromLatin1(language);
+        run.program = path.constData();
+        const Finished got = RunInvocation(run);
+        EXPECT_EQ(got.exitCode, 1);
+        EXPECT_EQ(got.err.toStdString(), said);
+    }
 }
 
 // ---- failures that must be said ----------------------------------------------
@@ -983,79 +1205,212 @@ struct SaidCase {
     std::vector<std::string> arguments;
     QStringList env;  // besides LANG=C.UTF-8, so that the system's reasons are in English
     const char* input;
-    bool outputToFull;
+    Streams streams;
     int exitCode;
     const char* said;  // all of standard error
+    const char* english;  // the same in English
 };
 void PrintTo(const SaidCase& c, std::ostream* out) { *out << c.name; }
 
 #define VANTIMO_NOT_UTF8 "Vantimo: --oddelovac nie je platný text UTF-8. Návod ukáže Vantimo --help.\n"
-#define VANTIMO_NUMBER_PART                                                                                    \
-    "Vantimo: --oddelovac chce jeden znak, ktorý nie je číslica, znamienko, E ani medzera. Návod ukáže " \
-    "Vantimo --help.\n"
+#define VANTIMO_NUMBER_PART                                                                                 \
+    "Vantimo: --oddelovac chce jeden znak, ktorý je v Unicode interpunkcia alebo symbol, no nie pomlčka " \
+    "ani "                                                                                                  \
+    "znamienko. Návod ukáže Vantimo --help.\n"
 #define VANTIMO_SERIES \
     "Vantimo: --rada chce E3, E6, E12, E24, E48, E96 alebo E192. Návod ukáže Vantimo --help.\n"
 #define VANTIMO_FULL "Vantimo: výstup sa nedá zapísať: No space left on device.\n"
+#define VANTIMO_OUT_CLOSED "Vantimo: výstup sa nedá zapísať: Bad file descriptor.\n"
+#define VANTIMO_IN_CLOSED "Vantimo: vstup dávky (štandardný vstup) sa nedá čítať: Bad file descriptor.\n"
 #define VANTIMO_NOT_OPENED \
     "Vantimo: grafický displej sa nedá otvoriť; príkazový riadok popíše Vantimo --help.\n"
+#define VANTIMO_NOT_UTF8_EN "Vantimo: --separator is not valid UTF-8 text. Vantimo --help shows how.\n"
+#define VANTIMO_NUMBER_PART_EN                                                                         \
+    "Vantimo: --separator wants one character that Unicode counts as punctuation or a symbol, but no " \
+    "dash and no sign. Vantimo --help shows how.\n"
+#define VANTIMO_SERIES_EN \
+    "Vantimo: --series wants E3, E6, E12, E24, E48, E96 or E192. Vantimo --help shows how.\n"
+#define VANTIMO_FULL_EN "Vantimo: the output cannot be written: No space left on device.\n"
+#define VANTIMO_OUT_CLOSED_EN "Vantimo: the output cannot be written: Bad file descriptor.\n"
+#define VANTIMO_IN_CLOSED_EN \
+    "Vantimo: the batch input (standard input) cannot be read: Bad file descriptor.\n"
+#define VANTIMO_BATCH_FIELDS_EN                                                                         \
+    "Vantimo: with --batch the circuit, the voltages and the presses are in the file's lines. Vantimo " \
+    "--help shows how.\n"
+#define VANTIMO_NOT_OPENED_EN \
+    "Vantimo: the graphical display cannot be opened; Vantimo --help describes the command line.\n"
 
 // clang-format off
 const SaidCase kSaidCases[] = {
-    {"separator_invalid_byte",      {"-o", "\xff", "12", "5"},               {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_invalid_joined",    {"--oddelovac=\xff", "12", "5"},         {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_stop",     {"-o", "\xc0\xae", "12", "5"},           {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_3_bytes",  {"-o", "\xe0\x80\xae", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_surrogate_encoded", {"-o", "\xed\xa0\x80", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_cut_short",         {"-o", "\xe2\x82", "12", "5"},           {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_lead_without_rest", {"-o", "\xc3.", "12", "5"},              {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_beyond_unicode",    {"-o", "\xf4\x90\x80\x80", "12", "5"},   {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_lead_beyond_f4",    {"-o", "\xf5\x80\x80\x80", "12", "5"},   {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_continuation_alone", {"-o", "\x80", "12", "5"},             {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_last_continuation", {"-o", "\xbf", "12", "5"},              {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_del",      {"-o", "\xc1\xbf", "12", "5"},           {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_07ff",     {"-o", "\xe0\x9f\xbf", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_overlong_ffff",     {"-o", "\xf0\x8f\xbf\xbf", "12", "5"},   {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_last_surrogate",    {"-o", "\xed\xbf\xbf", "12", "5"},       {}, "", false, 2, VANTIMO_NOT_UTF8},
-    {"separator_first_c1_control",  {"-o", "\xc2\x80", "12", "5"},           {}, "", false, 2, VANTIMO_NUMBER_PART},
-    {"separator_delete",            {"-o", "\x7f", "12", "5"},               {}, "", false, 2, VANTIMO_NUMBER_PART},
-    {"separator_no_break_space",    {"-o", "\u00a0", "12", "5"},             {}, "", false, 2, VANTIMO_NUMBER_PART},
-    {"separator_ideographic_space", {"-o", "\u3000", "12", "5"},             {}, "", false, 2, VANTIMO_NUMBER_PART},
-    {"separator_arabic_digit",      {"-o", "\u0663", "12", "5"},             {}, "", false, 2, VANTIMO_NUMBER_PART},
-    {"separator_plus",              {"-o", "+", "12", "5"},                  {}, "", false, 2, VANTIMO_NUMBER_PART},
-    {"separator_minus",             {"-o", "-", "12", "5"},                  {}, "", false, 2, VANTIMO_NUMBER_PART},
-    {"separator_small_e",           {"-o", "e", "12", "5"},                  {}, "", false, 2, VANTIMO_NUMBER_PART},
-    {"separator_two_characters",    {"-o", "\u00b7\u00b7", "12", "5"},       {}, "", false, 2, VANTIMO_NUMBER_PART},
-    {"help_to_a_full_disk",         {"--help"},                              {}, "", true,  11, VANTIMO_FULL},
-    {"version_to_a_full_disk",      {"--version"},                           {}, "", true,  11, VANTIMO_FULL},
-    {"table_to_a_full_disk",        {"12", "5"},                             {}, "", true,  11, VANTIMO_FULL},
-    {"batch_to_a_full_disk",        {"-d", "-"},                             {}, "o 12 5\n", true, 11, VANTIMO_FULL},
-    {"csv_batch_to_a_full_disk",    {"-f", "csv", "-d", "-"},                {}, "o 12 5\n", true, 11, VANTIMO_FULL},
-    {"batch_file_missing",          {"-d", "/nonexistent/requests"},         {}, "", false, 13,
-        "Vantimo: vstup dávky /nonexistent/requests sa nedá čítať: No such file or directory.\n"},
-    {"batch_file_a_folder",         {"--davka", "/"},                        {}, "", false, 13,
-        "Vantimo: vstup dávky / sa nedá čítať: Is a directory.\n"},
-    {"batch_name_invalid",          {"--davka", "\xff"},                     {}, "", false, 2,
-        "Vantimo: --davka: meno súboru nie je platný text UTF-8. Návod ukáže Vantimo --help.\n"},
-    {"batch_and_voltages",          {"-d", "-", "12", "5"},                  {}, "", false, 2,
-        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
-    {"batch_and_presses",           {"-d", "-", "-k", "1"},                  {}, "", false, 2,
-        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
-    {"batch_and_feedback",          {"-s", "-d", "-"},                       {}, "", false, 2,
-        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n"},
-    {"series_unknown",              {"-r", "E100", "12", "5"},               {}, "", false, 2, VANTIMO_SERIES},
-    {"series_unknown_in_batch",     {"--rada", "E", "-d", "-"},              {}, "o 12 5\n", false, 2, VANTIMO_SERIES},
-    {"series_not_utf8",             {"-r", "E9\xff", "12", "5"},             {}, "", false, 2, VANTIMO_SERIES},
-    {"presses_below_the_range",     {"12", "5", "-k", "-10001"},             {}, "", false, 2,
-        "Vantimo: --krok chce celé číslo od -10000 do 10000. Návod ukáže Vantimo --help.\n"},
-    {"unknown_long_option_dashes",  {"--nahor", "12", "5"},                  {}, "", false, 2,
-        "Vantimo: neznáma voľba --nahor. Návod ukáže Vantimo --help.\n"},
-    {"unknown_short_option_dash",   {"-x", "12", "5"},                       {}, "", false, 2,
-        "Vantimo: neznáma voľba -x. Návod ukáže Vantimo --help.\n"},
-    {"window_without_display",      {},                                      {}, "", false, 1,
-        "Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help.\n"},
-    {"window_display_missing",      {},  {"DISPLAY=:97"},                        "", false, 1, VANTIMO_NOT_OPENED},
-    {"window_wayland_dead",         {},  {"WAYLAND_DISPLAY=vantimo-none"},       "", false, 1, VANTIMO_NOT_OPENED},
-    {"window_platform_unknown",     {},  {"QT_QPA_PLATFORM=bogus"},              "", false, 1, VANTIMO_NOT_OPENED},
+    {"separator_invalid_byte",      {"-o", "\xff", "12", "5"},               {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_invalid_joined",    {"--oddelovac=\xff", "12", "5"},         {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_stop",     {"-o", "\xc0\xae", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_3_bytes",  {"-o", "\xe0\x80\xae", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_surrogate_encoded", {"-o", "\xed\xa0\x80", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_cut_short",         {"-o", "\xe2\x82", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_lead_without_rest", {"-o", "\xc3.", "12", "5"},              {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_beyond_unicode",    {"-o", "\xf4\x90\x80\x80", "12", "5"},   {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_lead_beyond_f4",    {"-o", "\xf5\x80\x80\x80", "12", "5"},   {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_continuation_alone", {"-o", "\x80", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_last_continuation", {"-o", "\xbf", "12", "5"},              {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_del",      {"-o", "\xc1\xbf", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_07ff",     {"-o", "\xe0\x9f\xbf", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_overlong_ffff",     {"-o", "\xf0\x8f\xbf\xbf", "12", "5"},   {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_last_surrogate",    {"-o", "\xed\xbf\xbf", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NOT_UTF8,
+        VANTIMO_NOT_UTF8_EN},
+    {"separator_first_c1_control",  {"-o", "\xc2\x80", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_delete",            {"-o", "\x7f", "12", "5"},               {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_no_break_space",    {"-o", "\u00a0", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_ideographic_space", {"-o", "\u3000", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_arabic_digit",      {"-o", "\u0663", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_plus",              {"-o", "+", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_minus",             {"-o", "-", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_small_e",           {"-o", "e", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_two_characters",    {"-o", "\u00b7\u00b7", "12", "5"},       {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    // Letters of any script, numbers, dashes and signs of every form, and what cannot be seen or is no character.
+    {"separator_greek_capital_e",   {"-o", "\u0395", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_small_letter",      {"-o", "k", "12", "5"},                  {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_letter_joined",     {"-ok", "-k", "0", "12", "5"},           {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_samaritan_letter",  {"-o", "\u0800", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_linear_b_syllable", {"-o", "\U00010000", "12", "5"},         {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_roman_numeral",     {"-o", "\u2162", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_superscript_two",   {"-o", "\u00b2", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_minus_sign",        {"-o", "\u2212", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_fullwidth_minus",   {"-o", "\uff0d", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_plus_minus",        {"-o", "\u00b1", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_superscript_minus", {"-o", "\u207b", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_en_dash",           {"-o", "\u2013", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_heavy_minus",       {"-o", "\u2796", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_zero_width_joiner", {"-o", "\u200d", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_soft_hyphen",       {"-o", "\u00ad", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_combining_acute",   {"-o", "\u0301", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_private_use",       {"-o", "\ue000", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_unassigned",        {"-o", "\ud7ff", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_non_character",     {"-o", "\ufffe", "12", "5"},             {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"separator_last_of_unicode",   {"-o", "\U0010ffff", "12", "5"},         {}, "", kFiles, 2, VANTIMO_NUMBER_PART,
+        VANTIMO_NUMBER_PART_EN},
+    {"help_to_a_full_disk",         {"--help"},                              {}, "", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
+    {"version_to_a_full_disk",      {"--version"},                           {}, "", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
+    {"table_to_a_full_disk",        {"12", "5"},                             {}, "", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
+    {"batch_to_a_full_disk",        {"-d", "-"},                             {}, "o 12 5\n", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
+    {"csv_batch_to_a_full_disk",    {"-f", "csv", "-d", "-"},                {}, "o 12 5\n", kOutputFull, 11, VANTIMO_FULL,
+        VANTIMO_FULL_EN},
+    // A closed descriptor is said as such, and nothing is written before.
+    {"help_output_closed",          {"--help"},                              {}, "", kOutputClosed, 11, VANTIMO_OUT_CLOSED,
+        VANTIMO_OUT_CLOSED_EN},
+    {"table_output_closed",         {"12", "5"},                             {}, "", kOutputClosed, 11, VANTIMO_OUT_CLOSED,
+        VANTIMO_OUT_CLOSED_EN},
+    {"csv_batch_output_closed",     {"-f", "csv", "-d", "-"},                {}, "o 12 5\n", kOutputClosed, 11, VANTIMO_OUT_CLOSED,
+        VANTIMO_OUT_CLOSED_EN},
+    {"batch_input_closed",          {"-d", "-"},                             {}, "", kInputClosed, 13, VANTIMO_IN_CLOSED,
+        VANTIMO_IN_CLOSED_EN},
+    {"csv_batch_input_closed",      {"-f", "csv", "-d", "-"},                {}, "", kInputClosed, 13, VANTIMO_IN_CLOSED,
+        VANTIMO_IN_CLOSED_EN},
+    {"csv_batch_from_a_folder",     {"-f", "csv", "-d", "/etc"},             {}, "", kFiles, 13,
+        "Vantimo: vstup dávky /etc sa nedá čítať: Is a directory.\n",
+        "Vantimo: the batch input /etc cannot be read: Is a directory.\n"},
+    {"batch_file_missing",          {"-d", "/nonexistent/requests"},         {}, "", kFiles, 13,
+        "Vantimo: vstup dávky /nonexistent/requests sa nedá čítať: No such file or directory.\n",
+        "Vantimo: the batch input /nonexistent/requests cannot be read: No such file or directory.\n"},
+    {"batch_file_a_folder",         {"--davka", "/"},                        {}, "", kFiles, 13,
+        "Vantimo: vstup dávky / sa nedá čítať: Is a directory.\n",
+        "Vantimo: the batch input / cannot be read: Is a directory.\n"},
+    // A file name is bytes: one that is not UTF-8 is looked for, and shown escaped.
+    {"batch_name_not_utf8",         {"--davka", "/nonexistent/\xff\x01"},      {}, "", kFiles, 13,
+        "Vantimo: vstup dávky /nonexistent/\\xff\\x01 sa nedá čítať: No such file or directory.\n",
+        "Vantimo: the batch input /nonexistent/\\xff\\x01 cannot be read: No such file or directory.\n"},
+    {"batch_and_voltages",          {"-d", "-", "12", "5"},                  {}, "", kFiles, 2,
+        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n",
+        VANTIMO_BATCH_FIELDS_EN},
+    {"batch_and_presses",           {"-d", "-", "-k", "1"},                  {}, "", kFiles, 2,
+        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n",
+        VANTIMO_BATCH_FIELDS_EN},
+    {"batch_and_feedback",          {"-s", "-d", "-"},                       {}, "", kFiles, 2,
+        "Vantimo: pri --davka sú obvod, napätia a stlačenia v riadkoch súboru. Návod ukáže Vantimo --help.\n",
+        VANTIMO_BATCH_FIELDS_EN},
+    {"series_unknown",              {"-r", "E100", "12", "5"},               {}, "", kFiles, 2, VANTIMO_SERIES,
+        VANTIMO_SERIES_EN},
+    {"series_unknown_in_batch",     {"--rada", "E", "-d", "-"},              {}, "o 12 5\n", kFiles, 2, VANTIMO_SERIES,
+        VANTIMO_SERIES_EN},
+    {"series_not_utf8",             {"-r", "E9\xff", "12", "5"},             {}, "", kFiles, 2, VANTIMO_SERIES,
+        VANTIMO_SERIES_EN},
+    {"presses_below_the_range",     {"12", "5", "-k", "-10001"},             {}, "", kFiles, 2,
+        "Vantimo: --krok chce celé číslo od -10000 do 10000. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --steps wants a whole number from -10000 to 10000. Vantimo --help shows how.\n"},
+    {"unknown_long_option_dashes",  {"--nahor", "12", "5"},                  {}, "", kFiles, 2,
+        "Vantimo: neznáma voľba --nahor. Návod ukáže Vantimo --help.\n",
+        "Vantimo: unknown option --nahor. Vantimo --help shows how.\n"},
+    {"unknown_short_option_dash",   {"-x", "12", "5"},                       {}, "", kFiles, 2,
+        "Vantimo: neznáma voľba -x. Návod ukáže Vantimo --help.\n",
+        "Vantimo: unknown option -x. Vantimo --help shows how.\n"},
+    {"window_without_display",      {},                                      {}, "", kFiles, 1,
+        "Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help.\n",
+        "Vantimo needs a graphical display; Vantimo --help describes the command line.\n"},
+    {"window_display_missing",      {},  {"DISPLAY=:97"},                        "", kFiles, 1, VANTIMO_NOT_OPENED,
+        VANTIMO_NOT_OPENED_EN},
+    {"window_wayland_dead",         {},  {"WAYLAND_DISPLAY=vantimo-none"},       "", kFiles, 1, VANTIMO_NOT_OPENED,
+        VANTIMO_NOT_OPENED_EN},
+    {"window_platform_unknown",     {},  {"QT_QPA_PLATFORM=bogus"},              "", kFiles, 1, VANTIMO_NOT_OPENED,
+        VANTIMO_NOT_OPENED_EN},
+    // Every message of the command line, English beside Slovak.
+    {"last_option_without_value",   {"12", "5", "--rada"},                   {}, "", kFiles, 2,
+        "Vantimo: chýba hodnota poslednej voľby. Návod ukáže Vantimo --help.\n",
+        "Vantimo: the last option lacks its value. Vantimo --help shows how.\n"},
+    {"flag_given_a_value",          {"--feedback=1", "12", "5"},             {}, "", kFiles, 2,
+        "Vantimo: voľba bez hodnoty alebo s hodnotou navyše. Návod ukáže Vantimo --help.\n",
+        "Vantimo: an option without its value, or with a value it does not take. Vantimo --help shows how.\n"},
+    {"one_voltage_only",            {"12"},                                  {}, "", kFiles, 2,
+        "Vantimo: treba zadať práve dve napätia, UIN a UOUT. Návod ukáže Vantimo --help.\n",
+        "Vantimo: exactly two voltages are wanted, UIN and UOUT. Vantimo --help shows how.\n"},
+    {"format_unknown",              {"--format", "xml", "12", "5"},          {}, "", kFiles, 2,
+        "Vantimo: --format chce text, csv alebo json. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --format wants text, csv or json. Vantimo --help shows how.\n"},
 };
 // clang-format on
 
@@ -1064,14 +1419,20 @@ class SaidTest : public ::testing::TestWithParam<SaidCase> {};
 TEST_P(SaidTest, SaysWhatWentWrongInOneLineWithItsExitCode)
 {
     const SaidCase& c = GetParam();
-    Invocation invocation{c.arguments, QStringList{QStringLiteral("LANG=C.UTF-8")} + c.env, c.input,
-                          c.outputToFull};
-    QTemporaryDir runtime;  // where Qt wants its run-time folder, so that only the display fails
-    invocation.env << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
-    const Finished run = RunInvocation(invocation);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_EQ(run.out, QByteArray());
-    EXPECT_EQ(run.err.toStdString(), c.said);
+    // No language set (the C locale) is Slovak; the system's reasons stay English.
+    for (const auto& [language, said] : {std::pair{"", c.said}, std::pair{"LANGUAGE=en", c.english}}) {
+        SCOPED_TRACE(language);
+        Invocation invocation{c.arguments, QStringList{QStringLiteral("LANG=C.UTF-8")} + c.env, c.input,
+                              c.streams};
+        if (*language)
+            invocation.env << QString::fromLatin1(language);
+        QTemporaryDir runtime;  // where Qt wants its run-time folder, so that only the display fails
+        invocation.env << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
+        const Finished run = RunInvocation(invocation);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, QByteArray());
+        EXPECT_EQ(run.err.toStdString(), said);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SaidTest, ::testing::ValuesIn(kSaidCases),
