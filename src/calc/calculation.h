@@ -8,11 +8,13 @@
 // is read back cell by cell. The state itself stays inside.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "calc/circuitparts.h"
 #include "calc/extended.h"
 #include "calc/numbertext.h"
 #include "calc/series.h"
@@ -72,6 +74,19 @@ public:
     void SetSeries(Series series);
     Series series() const { return series_; }
 
+    // The circuit's settings of the next fills; none at start. Refused as
+    // CheckSettings says, the settings staying as they were. With any of
+    // them each fill also works out every row's CircuitRow, and the search
+    // goes by the deviation with the current; with none, the table is
+    // filled as it always is.
+    std::optional<SettingRefusal> SetCircuitParameters(const CircuitSettings& settings);
+    const CircuitSettings& circuitParameters() const { return circuitSettings_; }
+    // The numbers of pair row 1..N that the fill writing the row worked out
+    // with the settings; nullptr for a row not written, or when the last
+    // fill ran without settings; std::out_of_range past RowCount(), as for
+    // the sheet's rows.
+    const CircuitRow* CircuitNumbers(int row) const;
+
     // The press of "Spočítať", with the typed texts and the chosen circuit.
     Outcome Compute(std::string_view uinText, std::string_view uoutText, Circuit circuit);
 
@@ -109,6 +124,10 @@ private:
     void RatioSearch(Outcome& outcome);
     template<Series S, class Mantissa>
     void FillRows(const Mantissa* mantissas);
+    template<Series S, class Mantissa>
+    void FillRowsWithCircuit(const Mantissa* mantissas);
+    template<Series S, class Mantissa>
+    void FillSeries(const Mantissa* mantissas);
 
     CalculationState state_;
     DecimalSeparator separator_;
@@ -116,6 +135,9 @@ private:
     bool steppingEnabled_ = false;
     std::int32_t shownShift_ = 0;
     ResultSheet sheet_;
+    CircuitSettings circuitSettings_;
+    std::array<std::optional<CircuitRow>, ResultSheet::kMostRows - 1> circuitRows_{};
+    bool circuitRowsKept_ = false;
 };
 
 }  // namespace vantimo
