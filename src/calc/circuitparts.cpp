@@ -8,8 +8,15 @@
 namespace vantimo {
 namespace {
 
-constexpr std::array<std::int32_t, kMostR2DecadeExponent + 1> kDecadeOhms = {1,      10,      100,      1000,
-                                                                             10'000, 100'000, 1'000'000};
+constexpr std::array<std::int32_t, kMostR2DecadeExponent + 1> kPowersOfTen = {1,      10,      100,      1000,
+                                                                              10'000, 100'000, 1'000'000};
+
+// x 10^power, |power| up to 6: one multiplication, or one division.
+Extended TimesPowerOfTen(Extended x, int power)
+{
+    return power >= 0 ? x * kPowersOfTen.at(static_cast<std::size_t>(power))
+                      : x / kPowersOfTen.at(static_cast<std::size_t>(-power));
+}
 
 struct Prefix {
     std::string_view text;
@@ -153,14 +160,17 @@ std::optional<SettingRefusal> CheckSettings(const CircuitSettings& settings)
 
 CircuitRow ComputeCircuitRow(const PairRow& pair, const CircuitSettings& settings)
 {
-    const Extended decadeOhms = kDecadeOhms.at(
-        static_cast<std::size_t>(settings.r2DecadeExponent.value_or(0)));
+    // A mantissa's first digit counts units at R2's decade: 47 at 1 kΩ is
+    // 4,7 kΩ, 475 is 4,75 kΩ. With no decade, the table's own numbers.
+    const int power = settings.r2DecadeExponent
+                          ? *settings.r2DecadeExponent - (Describe(pair.series).digits - 1)
+                          : 0;
     CircuitRow row;
     row.current = settings.current.value_or(0);
     row.sourceTolerancePercent = settings.sourceTolerancePercent.value_or(0);
-    row.r1Decade = (Extended(pair.decade) * decadeOhms).ToSingle();
+    row.r1Decade = TimesPowerOfTen(pair.decade, power).ToSingle();
     row.r1Ohms = Extended(pair.r1Entry) * row.r1Decade;
-    row.r2Ohms = Extended(pair.r2) * decadeOhms;
+    row.r2Ohms = TimesPowerOfTen(pair.r2, power);
     row.uout =
         OutputWithCurrent(pair.dividerKind, row.r1Ohms, row.r2Ohms, pair.wantedUin, row.current).ToSingle();
     row.error = (Extended(row.uout) / pair.wantedUout * 100 - 100).ToSingle();

@@ -73,11 +73,15 @@ std::optional<SettingRefusal> CheckSettings(const CircuitSettings& settings);
 // divider's own (positive where it raises the output):
 // Uout = Uref (R1 + R2) / R2 + I R1.
 struct CircuitRow {
-    // R1's decade in ohms: the table's decade times R2's, stored as a single
-    // like the table's, so that R1's text follows the table's rules.
+    // R1's decade in ohms: the table's decade at R2's (R2's decade over the
+    // place of the mantissas' first digit, 10 for 10 ... 91, 100 for 100 ...
+    // 988), stored as a single like the table's, so that R1's text follows
+    // the table's rules. Without R2's decade, the table's decade itself.
     float r1Decade = 0;
     Extended r1Ohms;  // the R1 entry times r1Decade, exact
-    Extended r2Ohms;  // the R2 entry times R2's decade, exact
+    // The R2 entry at R2's decade: 1 ... 9,1 Ω at 1 Ω, 1 k ... 9,1 kΩ at
+    // 1 kΩ; without R2's decade, the entry itself.
+    Extended r2Ohms;
     float uout = 0;  // with the current
     float error = 0;  // in per cent of the wanted Uout, as the table's
     // Through R1 for the resistive divider, through R2 for the feedback

@@ -859,16 +859,20 @@ std::string CheckSettings(const CircuitSettings& settings)
 CircuitRow ComputeCircuitRow(const Row& row, std::int32_t dividerKind, const Value& uin, const Value& uout,
                              const CircuitSettings& settings)
 {
-    long long ohms = 1;
-    for (int i = 0; i < settings.decadeExponent.value_or(0); ++i)
-        ohms *= 10;
-    const Value decade = Value::Of(ohms);
+    // 10^|power|, with power the decade less the place of the first digit.
+    const int power = settings.decadeExponent ? *settings.decadeExponent - (row.digits - 1) : 0;
+    long long ten = 1;
+    for (int i = 0; i < std::abs(power); ++i)
+        ten *= 10;
+    const auto scaled = [&](const Value& x) {
+        return power >= 0 ? Mul(x, Value::Of(ten)) : Div(x, Value::Of(ten));
+    };
     CircuitRow c;
     c.current = settings.current.value_or(Value::Of(0));
     c.tolerance = settings.tolerance.value_or(Value::Of(0));
-    c.r1Decade = Store(Mul(row.decade, decade));
+    c.r1Decade = Store(scaled(row.decade));
     c.r1Ohms = Mul(Value::Of(row.r1Entry), c.r1Decade);
-    c.r2Ohms = Mul(Value::Of(row.r2), decade);
+    c.r2Ohms = scaled(Value::Of(row.r2));
     c.uout = Store(OutputWithCurrent(dividerKind, c.r1Ohms, c.r2Ohms, uin, c.current));
     c.error = Store(Sub(Mul(Div(c.uout, uout), Value::Of(100)), Value::Of(100)));
     if (dividerKind == 1)
