@@ -5,7 +5,9 @@
 // the chosen series, E24 unless another is chosen) for one ratio step until
 // the deviations straddle zero. Each action returns an Outcome that says
 // what the window must do; the named queries tell the rest, and the sheet
-// is read back cell by cell. The state itself stays inside.
+// is read back cell by cell. The state itself stays inside. Optional
+// settings of the circuit (circuitparts.h) add each row's parts in ohms, its
+// output with a current and their spread; without them nothing changes.
 #pragma once
 
 #include <array>

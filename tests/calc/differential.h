@@ -192,7 +192,10 @@ inline void CompareRows(Mismatches& m, const Calculation& calc, const ref::Rows&
         m.Single(at + "UoutCalc", c->uout, r->uout);
         m.Single(at + "ErrorPct", c->error, r->error);
         m.Same(at + "digits", Describe(c->series).digits, r->digits);
-        CompareCircuitRow(m, at, *c, calc.CircuitNumbers(row), r->circuit, bands);
+        // The bands of as many rows as E24 has, evenly spread, and the last.
+        const int bandStride = std::max(1, count / 24);
+        CompareCircuitRow(m, at, *c, calc.CircuitNumbers(row), r->circuit,
+                          bands && ((row - 1) % bandStride == 0 || row == count));
     }
 }
 

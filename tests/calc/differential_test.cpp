@@ -592,7 +592,8 @@ TEST_P(CircuitDifferentialTest, Requests)
         {"unending_resistive",            {{"1k",   "1u",    "1",    {"5",    "-1",   kR, "-"}}}},
     };
     // clang-format on
-    const std::vector<std::string> longSearches = {"pin_current_beats_every_ratio", "unending_resistive"};
+    const std::vector<std::string> longSearches = {"pin_current_beats_every_ratio", "unending_resistive",
+                                                   "infinite_uin"};
     std::string input;
     for (const Case& c : cases) {
         const bool longSearch = std::find(longSearches.begin(), longSearches.end(), c.name)
