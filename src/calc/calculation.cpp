@@ -43,6 +43,23 @@ void Calculation::SetSeries(Series series)
         return;
     series_ = series;
     sheet_.SetPairRowCount(Describe(series).size);
+    circuitRows_.fill(std::nullopt);
+}
+
+std::optional<SettingRefusal> Calculation::SetCircuitParameters(const CircuitSettings& settings)
+{
+    if (const std::optional<SettingRefusal> refusal = CheckSettings(settings))
+        return refusal;
+    circuitSettings_ = settings;
+    return std::nullopt;
+}
+
+const CircuitRow* Calculation::CircuitNumbers(int row) const
+{
+    if (!sheet_.Pair(row))
+        return nullptr;
+    const std::optional<CircuitRow>& numbers = circuitRows_[static_cast<std::size_t>(row - 1)];
+    return numbers ? &*numbers : nullptr;
 }
 
 template<Series S, class Mantissa>
@@ -58,17 +75,49 @@ void Calculation::FillRows(const Mantissa* mantissas)
     }
 }
 
+// The same steps, and after the table's own numbers of a row its circuit's,
+// whose deviation then decides the extremes.
+template<Series S, class Mantissa>
+void Calculation::FillRowsWithCircuit(const Mantissa* mantissas)
+{
+    constexpr int kSize = Describe(S).size;
+    shownShift_ = state_.RatioShift;
+    std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(state_);
+    for (int row = 0; row < kSize; ++row) {
+        const PairRow pair = fill_steps::ComputePair(state_, mantissas, row, r1Index, S, separator_);
+        const CircuitRow& numbers = circuitRows_[static_cast<std::size_t>(row)].emplace(
+            ComputeCircuitRow(pair, circuitSettings_));
+        sheet_.SetPairRow(row + 1, pair);
+        fill_steps::FinishPair<kSize>(state_, numbers.error, r1Index);
+    }
+}
+
+template<Series S, class Mantissa>
+void Calculation::FillSeries(const Mantissa* mantissas)
+{
+    if (circuitSettings_.Any()) {
+        circuitRowsKept_ = true;
+        FillRowsWithCircuit<S>(mantissas);
+        return;
+    }
+    if (circuitRowsKept_) {
+        circuitRows_.fill(std::nullopt);
+        circuitRowsKept_ = false;
+    }
+    FillRows<S>(mantissas);
+}
+
 void Calculation::FillTable()
 {
     namespace t = series_tables;
     switch (series_) {
-    case Series::E3: FillRows<Series::E3>(t::kE3.data()); return;
-    case Series::E6: FillRows<Series::E6>(t::kE6.data()); return;
-    case Series::E12: FillRows<Series::E12>(t::kE12.data()); return;
-    case Series::E24: FillRows<Series::E24>(state_.E24.data()); return;
-    case Series::E48: FillRows<Series::E48>(t::kE48.data()); return;
-    case Series::E96: FillRows<Series::E96>(t::kE96.data()); return;
-    case Series::E192: FillRows<Series::E192>(t::kE192.data()); return;
+    case Series::E3: FillSeries<Series::E3>(t::kE3.data()); return;
+    case Series::E6: FillSeries<Series::E6>(t::kE6.data()); return;
+    case Series::E12: FillSeries<Series::E12>(t::kE12.data()); return;
+    case Series::E24: FillSeries<Series::E24>(state_.E24.data()); return;
+    case Series::E48: FillSeries<Series::E48>(t::kE48.data()); return;
+    case Series::E96: FillSeries<Series::E96>(t::kE96.data()); return;
+    case Series::E192: FillSeries<Series::E192>(t::kE192.data()); return;
     }
 }
 
