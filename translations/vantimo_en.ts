@@ -404,6 +404,65 @@ Examples:
     </message>
 </context>
 <context>
+    <name>vantimo::CircuitDialog</name>
+    <message>
+        <source>vypnutá; 1, 10 … 1k … 1M</source>
+        <translation>off; 1, 10 … 1k … 1M</translation>
+    </message>
+    <message>
+        <source>vypnutý; napr. 50u, -10n, 0,1m</source>
+        <translation>off; e.g. 50u, -10n, 0.1m</translation>
+    </message>
+    <message>
+        <source>vypnutá; napr. 1</source>
+        <translation>off; e.g. 1</translation>
+    </message>
+    <message>
+        <source>Parametre obvodu</source>
+        <translation>Circuit parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Dekáda R2:</source>
+        <translation>R2&apos;s &amp;decade:</translation>
+    </message>
+    <message>
+        <source>Dekáda R2 v ohmoch</source>
+        <translation>R2&apos;s decade in ohms</translation>
+    </message>
+    <message>
+        <source>&amp;Prúd:</source>
+        <translation>&amp;Current:</translation>
+    </message>
+    <message>
+        <source>Prúd v ampéroch</source>
+        <translation>Current in amperes</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerancia zdroja:</source>
+        <translation>Source &amp;tolerance:</translation>
+    </message>
+    <message>
+        <source>Tolerancia zdroja v percentách</source>
+        <translation>Source tolerance in per cent</translation>
+    </message>
+    <message>
+        <source>Prúd: záťaže v strede odporového deliča, alebo vývodu regulátora cez R1 pri spätnoväzbovom deliči; potrebuje dekádu R2.</source>
+        <translation>Current: the load&apos;s at the middle of a resistive divider, or the regulator pin&apos;s through R1 of a feedback divider; it needs R2&apos;s decade.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Vymazať</source>
+        <translation>C&amp;lear</translation>
+    </message>
+</context>
+<context>
     <name>vantimo::SheetModel</name>
     <message>
         <source>Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)</source>
@@ -423,6 +482,10 @@ Examples:
     <message>
         <source>Rad %1</source>
         <translation>Series %1</translation>
+    </message>
+    <message>
+        <source>Parametre obvodu…</source>
+        <translation>Circuit parameters…</translation>
     </message>
 </context>
 <context>
@@ -470,6 +533,10 @@ Examples:
     <message>
         <source>Optimalizácia odporového deliča v rade %1</source>
         <translation>Resistor divider optimization, %1 series</translation>
+    </message>
+    <message>
+        <source>Optimalizácia odporového deliča v rade %1 (%2)</source>
+        <translation>Resistor divider optimization, %1 series (%2)</translation>
     </message>
 </context>
 <context>
