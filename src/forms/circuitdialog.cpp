@@ -94,18 +94,18 @@ CircuitEntriesRead ReadCircuitEntries(const CircuitEntries& entries)
     return read;
 }
 
-CircuitDialog::CircuitDialog(QWidget* parent)
-    : QDialog(parent),
-      message_(new QLabel(this)),
-      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Reset,
-                                    this))
+CircuitDialog::CircuitDialog(QWidget* parent) : QDialog(parent)
 {
+    // Made in the order of the keyboard's focus: the fields first.
     decade_ = NewField(this, "eDecade", tr("vypnutá; 1, 10 … 1k … 1M"),
                        [](const QString& text) { return RefusalOf(ReadR2Decade, text); });
     current_ = NewField(this, "eCurrent", tr("vypnutý; napr. 50u, -10n, 0,1m"),
                         [](const QString& text) { return RefusalOf(ReadCurrent, text); });
     tolerance_ = NewField(this, "eTolerance", tr("vypnutá; napr. 1"),
                           [](const QString& text) { return RefusalOf(ReadTolerancePercent, text); });
+    message_ = new QLabel(this);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Reset,
+                                    this);
     setObjectName(QStringLiteral("CircuitDialog"));
     setWindowTitle(tr("Parametre obvodu"));
 
@@ -131,6 +131,7 @@ CircuitDialog::CircuitDialog(QWidget* parent)
     note->setWordWrap(true);
 
     buttons_->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter in a field accepts
     buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Zrušiť"));
     QPushButton* clear = buttons_->button(QDialogButtonBox::Reset);
     clear->setText(tr("&Vymazať"));
@@ -151,6 +152,12 @@ CircuitDialog::CircuitDialog(QWidget* parent)
     layout->addWidget(buttons_);
     setMinimumWidth(360);
     CheckEntries();
+}
+
+void CircuitDialog::showEvent(QShowEvent* event)
+{
+    decade_->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
 }
 
 void CircuitDialog::SetEntries(const CircuitEntries& entries)

@@ -42,6 +42,9 @@ public:
     void SetEntries(const CircuitEntries& entries);
     CircuitEntries Entries() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;  // the keyboard starts in the first field
+
 private:
     void CheckEntries();
     QLineEdit* FieldOf(CircuitField field) const;
