@@ -422,30 +422,6 @@ Examples:
         <translation>Circuit parameters</translation>
     </message>
     <message>
-        <source>&amp;Dekáda R2:</source>
-        <translation>R2&apos;s &amp;decade:</translation>
-    </message>
-    <message>
-        <source>Dekáda R2 v ohmoch</source>
-        <translation>R2&apos;s decade in ohms</translation>
-    </message>
-    <message>
-        <source>&amp;Prúd:</source>
-        <translation>&amp;Current:</translation>
-    </message>
-    <message>
-        <source>Prúd v ampéroch</source>
-        <translation>Current in amperes</translation>
-    </message>
-    <message>
-        <source>&amp;Tolerancia zdroja:</source>
-        <translation>Source &amp;tolerance:</translation>
-    </message>
-    <message>
-        <source>Tolerancia zdroja v percentách</source>
-        <translation>Source tolerance in per cent</translation>
-    </message>
-    <message>
         <source>Prúd: záťaže v strede odporového deliča, alebo vývodu regulátora cez R1 pri spätnoväzbovom deliči; potrebuje dekádu R2.</source>
         <translation>Current: the load&apos;s at the middle of a resistive divider, or the regulator pin&apos;s through R1 of a feedback divider; it needs R2&apos;s decade.</translation>
     </message>
@@ -460,6 +436,18 @@ Examples:
     <message>
         <source>&amp;Vymazať</source>
         <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Dekáda R2 (Ω):</source>
+        <translation>R2&apos;s &amp;decade (Ω):</translation>
+    </message>
+    <message>
+        <source>&amp;Prúd (A):</source>
+        <translation>&amp;Current (A):</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerancia zdroja (± %):</source>
+        <translation>Source &amp;tolerance (± %):</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,15 +42,6 @@ QLineEdit* NewField(QWidget* parent, const char* name, const QString& hint, Read
     field->setPlaceholderText(hint);
     field->setValidator(new ReaderValidator(reader, field));
     return field;
-}
-
-// A field with its unit after it.
-QHBoxLayout* WithUnit(QLineEdit* field, const QString& unit)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(field);
-    row->addWidget(new QLabel(unit));
-    return row;
 }
 
 }  // namespace
@@ -109,20 +99,17 @@ CircuitDialog::CircuitDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("CircuitDialog"));
     setWindowTitle(tr("Parametre obvodu"));
 
-    // Each field is named with its unit for assistive technology, which
-    // reads the unit's label apart.
+    // The unit stands in each field's label, which also names the field for
+    // assistive technology.
     auto* form = new QFormLayout;
-    const auto addRow = [this, form](const QString& caption, QLineEdit* field, const QString& unit,
-                                     const QString& name) {
+    const auto addRow = [this, form](const QString& caption, QLineEdit* field) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(field);
-        field->setAccessibleName(name);
-        form->addRow(label, WithUnit(field, unit));
+        form->addRow(label, field);
     };
-    addRow(tr("&Dekáda R2:"), decade_, QStringLiteral("Ω"), tr("Dekáda R2 v ohmoch"));
-    addRow(tr("&Prúd:"), current_, QStringLiteral("A"), tr("Prúd v ampéroch"));
-    addRow(tr("&Tolerancia zdroja:"), tolerance_, QStringLiteral("± %"),
-           tr("Tolerancia zdroja v percentách"));
+    addRow(tr("&Dekáda R2 (Ω):"), decade_);
+    addRow(tr("&Prúd (A):"), current_);
+    addRow(tr("&Tolerancia zdroja (± %):"), tolerance_);
     message_->setObjectName(QStringLiteral("message"));
     message_->setWordWrap(true);
     auto* note = new QLabel(tr("Prúd: záťaže v strede odporového deliča, alebo vývodu regulátora cez R1 "

@@ -63,14 +63,21 @@ int CircuitPicture(const char* file)
     if (!QTest::qWaitForWindowExposed(&dialog))
         return 1;
     const QPixmap window = form.grab(), box = dialog.grab(), tipPicture = tip.grab();
-    constexpr int kGap = 12;
+    // The platform draws no title bars offscreen: the window's caption, which
+    // names the settings, stands in a bar above it.
+    constexpr int kGap = 12, kBar = 22;
     QPixmap picture(window.width() + kGap + std::max(box.width(), tipPicture.width()),
-                    std::max(window.height(), box.height() + kGap + tipPicture.height()));
+                    kBar + std::max(window.height(), box.height() + kGap + tipPicture.height()));
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.drawPixmap(0, 0, window);
-    painter.drawPixmap(window.width() + kGap, 0, box);
-    painter.drawPixmap(window.width() + kGap, box.height() + kGap, tipPicture);
+    painter.fillRect(0, 0, picture.width(), kBar, form.palette().color(QPalette::Dark));
+    painter.setPen(form.palette().color(QPalette::BrightText));
+    painter.setFont(form.font());
+    painter.drawText(QRect(6, 0, picture.width() - 12, kBar), Qt::AlignVCenter | Qt::AlignLeft,
+                     form.windowTitle() + QStringLiteral("   |   ") + dialog.windowTitle());
+    painter.drawPixmap(0, kBar, window);
+    painter.drawPixmap(window.width() + kGap, kBar, box);
+    painter.drawPixmap(window.width() + kGap, kBar + box.height() + kGap, tipPicture);
     painter.end();
     return picture.save(QString::fromLocal8Bit(file)) ? 0 : 1;
 }
