@@ -8,14 +8,15 @@
 namespace vantimo {
 namespace {
 
-constexpr std::array<std::int32_t, kMostR2DecadeExponent + 1> kPowersOfTen = {1,      10,      100,      1000,
-                                                                              10'000, 100'000, 1'000'000};
+// 10^0 ... 10^7.
+constexpr std::array<std::int32_t, 8> kPowersOfTen = {1,      10,      100,       1000,
+                                                      10'000, 100'000, 1'000'000, 10'000'000};
 
-// x 10^power, |power| up to 6: one multiplication, or one division.
+// x 10^power, power from -2 up to 5, in one rounding: x times 10^(power + 2)
+// is exact for a single or a mantissa.
 Extended TimesPowerOfTen(Extended x, int power)
 {
-    return power >= 0 ? x * kPowersOfTen.at(static_cast<std::size_t>(power))
-                      : x / kPowersOfTen.at(static_cast<std::size_t>(-power));
+    return x * kPowersOfTen.at(static_cast<std::size_t>(power + 2)) / 100;
 }
 
 struct Prefix {
@@ -184,24 +185,25 @@ CircuitRow ComputeCircuitRow(const PairRow& pair, const CircuitSettings& setting
 
 UoutSpread CornerSpread(const PairRow& pair, const CircuitRow& circuit, float resistorPercent)
 {
-    const Extended resistor[2] = {-Extended(resistorPercent), resistorPercent};
-    const Extended source[2] = {-Extended(circuit.sourceTolerancePercent), circuit.sourceTolerancePercent};
-    UoutSpread spread;
-    bool first = true;
+    const Extended resistor[2] = {-resistorPercent, resistorPercent};
+    const Extended source[2] = {-circuit.sourceTolerancePercent, circuit.sourceTolerancePercent};
+    float corners[8];
+    float* corner = corners;
     for (const Extended s : source)
         for (const Extended p1 : resistor)
             for (const Extended p2 : resistor) {
                 const Extended uin = AtPercent(pair.wantedUin, s);
                 const Extended r1 = AtPercent(circuit.r1Ohms, p1);
                 const Extended r2 = AtPercent(circuit.r2Ohms, p2);
-                const float uout =
-                    OutputWithCurrent(pair.dividerKind, r1, r2, uin, circuit.current).ToSingle();
-                if (first || uout < spread.low)
-                    spread.low = uout;
-                if (first || uout > spread.high)
-                    spread.high = uout;
-                first = false;
+                *corner++ = OutputWithCurrent(pair.dividerKind, r1, r2, uin, circuit.current).ToSingle();
             }
+    UoutSpread spread{corners[0], corners[0]};
+    for (const float uout : corners) {
+        if (uout < spread.low)
+            spread.low = uout;
+        if (uout > spread.high)
+            spread.high = uout;
+    }
     return spread;
 }
 
