@@ -1,6 +1,7 @@
 #include "calc/circuitparts.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "calc/conversion.h"
@@ -185,25 +186,23 @@ CircuitRow ComputeCircuitRow(const PairRow& pair, const CircuitSettings& setting
 
 UoutSpread CornerSpread(const PairRow& pair, const CircuitRow& circuit, float resistorPercent)
 {
-    const Extended resistor[2] = {-resistorPercent, resistorPercent};
-    const Extended source[2] = {-circuit.sourceTolerancePercent, circuit.sourceTolerancePercent};
-    float corners[8];
-    float* corner = corners;
-    for (const Extended s : source)
-        for (const Extended p1 : resistor)
-            for (const Extended p2 : resistor) {
-                const Extended uin = AtPercent(pair.wantedUin, s);
-                const Extended r1 = AtPercent(circuit.r1Ohms, p1);
-                const Extended r2 = AtPercent(circuit.r2Ohms, p2);
-                *corner++ = OutputWithCurrent(pair.dividerKind, r1, r2, uin, circuit.current).ToSingle();
+    // Strict comparisons from beyond every value: where corners tie, the
+    // first of them gives the end.
+    UoutSpread spread{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    for (const int sourceSign : {-1, 1})
+        for (const int r1Sign : {-1, 1})
+            for (const int r2Sign : {-1, 1}) {
+                const Extended uin = AtPercent(pair.wantedUin,
+                                               Extended(sourceSign) * circuit.sourceTolerancePercent);
+                const Extended r1 = AtPercent(circuit.r1Ohms, Extended(r1Sign) * resistorPercent);
+                const Extended r2 = AtPercent(circuit.r2Ohms, Extended(r2Sign) * resistorPercent);
+                const float uout =
+                    OutputWithCurrent(pair.dividerKind, r1, r2, uin, circuit.current).ToSingle();
+                if (uout < spread.low)
+                    spread.low = uout;
+                if (uout > spread.high)
+                    spread.high = uout;
             }
-    UoutSpread spread{corners[0], corners[0]};
-    for (const float uout : corners) {
-        if (uout < spread.low)
-            spread.low = uout;
-        if (uout > spread.high)
-            spread.high = uout;
-    }
     return spread;
 }
 
