@@ -533,8 +533,8 @@ protected:
         if (OneIn(12)) {
             static const char* const corners[] = {"u",    "-u",   "1e39",   "3,4e38", "4e38u", "1e-50",
                                                   "-0",   "5e3m", "1e5120", "50uA",   "5 m",   ".m",
-                                                  "0,1m", "-10n", "1e-3",   "+2,5u"};
-            return corners[Uniform(0, 15)];
+                                                  "0,1m", "-10n", "1e-3",   "+2,5u",  "5mu",   "1pn"};
+            return corners[Uniform(0, static_cast<int>(std::size(corners)) - 1)];
         }
         std::string text = OneIn(4) ? "-" : "";
         text += std::to_string(Uniform(0, OneIn(3) ? 999 : 99));
@@ -760,7 +760,7 @@ TEST_F(DifferentialTest, CircuitSettingTexts)
                                    "1000000", "1000k", "100k", "", "0", "2", "1K", "1m", "10M", "10000000",
                                    "10000k", "1e3", " 1", "1 ", "1,0", "k", "M", "01", "1k0", "1kk", "1\u03A9"};
     const char* const currents[] = {"50u", "-10n", "0,1m", "1", "0", "-0", "1,5u", "1.5e-6", "\u00B5", "1\u00B5",
-                                    "1\u03BC", "1p", "999m", "u", "-u", "+u", " 5u", "5u ", "5 u", "5uA", "5U",
+                                    "1\u03BC", "5mu", "1p", "999m", "u", "-u", "+u", " 5u", "5u ", "5 u", "5uA", "5U",
                                     "5M", "5e3m", "5E3m", "1e-3", "1e39", "3,4028235e38", "3,40282357e38",
                                     "4e38u", "1e-46", "1e-50p", "1e5120", "-1e5120", ".m", "m",
                                     "1,5,0m", "0,000000000000000000000000000000000000000000001"};
