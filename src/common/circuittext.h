@@ -18,8 +18,9 @@ namespace vantimo {
 // The grid's four cells of a pair row that was filled with the settings:
 // R1 and R2 in ohms, both in R1Text's rule (R1 at the row's R1 decade; R2
 // the series' value at R2's decade, "1000" ... "9100" at 1 kΩ, "1,0" ...
-// "9,1" at 1 Ω, "1,00" ... "9,88" for E192 at 1 Ω), then Uout with the
-// current and its deviation as the table writes them.
+// "9,1" at 1 Ω, "1,00" ... "9,88" for E192 at 1 Ω; the fixed forms' comma
+// is R1's on every system), then Uout with the current and its deviation as
+// the table writes them, with the row's separator.
 RowTexts CircuitCellTexts(const PairRow& pair, const CircuitRow& circuit);
 
 // A current with an SI prefix and up to four significant digits, trailing

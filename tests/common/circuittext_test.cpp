@@ -45,6 +45,12 @@ const RowCase kRowCases[] = {
         "Prúd deličom: 543 mA / "
         "Odpory ±1 %: Uout 4,8831 … 4,9994 V (-2,34 … -0,01 %) / "
         "Odpory ±5 %: Uout 4,6531 … 5,2344 V (-6,94 … 4,69 %)"},
+    // R2's fixed forms are R1's, whose comma is the table's on every system.
+    {"decade_1_ohm_point_system",          {0, {}, {}},        Series::E24,  Circuit::Resistive, "12",   "5",  24, ".",
+        "13 | 9,1 | 4.9411 | -1.176",
+        "Prúd deličom: 543 mA / "
+        "Odpory ±1 %: Uout 4.8831 … 4.9994 V (-2.34 … -0.01 %) / "
+        "Odpory ±5 %: Uout 4.6531 … 5.2344 V (-6.94 … 4.69 %)"},
     {"decade_1_ohm_three_digits",          {0, {}, {}},        Series::E192, Circuit::Resistive, "12",   "5",  192, ",",
         "13,8 | 9,88 | 5,0067 | 0,1351",
         "Prúd deličom: 506,8 mA / "
