@@ -187,15 +187,14 @@ CircuitRow ComputeCircuitRow(const PairRow& pair, const CircuitSettings& setting
 UoutSpread CornerSpread(const PairRow& pair, const CircuitRow& circuit, float resistorPercent)
 {
     // Strict comparisons from beyond every value: where corners tie, the
-    // first of them gives the end.
+    // first of them gives the end. A sign times a percentage is exact.
     UoutSpread spread{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
     for (const int sourceSign : {-1, 1})
         for (const int r1Sign : {-1, 1})
             for (const int r2Sign : {-1, 1}) {
-                const Extended uin = AtPercent(pair.wantedUin,
-                                               Extended(sourceSign) * circuit.sourceTolerancePercent);
-                const Extended r1 = AtPercent(circuit.r1Ohms, Extended(r1Sign) * resistorPercent);
-                const Extended r2 = AtPercent(circuit.r2Ohms, Extended(r2Sign) * resistorPercent);
+                const Extended uin = AtPercent(pair.wantedUin, sourceSign * circuit.sourceTolerancePercent);
+                const Extended r1 = AtPercent(circuit.r1Ohms, r1Sign * resistorPercent);
+                const Extended r2 = AtPercent(circuit.r2Ohms, r2Sign * resistorPercent);
                 const float uout =
                     OutputWithCurrent(pair.dividerKind, r1, r2, uin, circuit.current).ToSingle();
                 if (uout < spread.low)
