@@ -5,7 +5,10 @@
 //           second, the decimal separator of the texts: "." "m" (U+00B7, two
 //           bytes) "a" (U+066B) "x" (U+2396, three bytes), else ",", and
 //           third, the series: "0" ... "6" for E3, E6, E12, E24, E48, E96,
-//           E192, else E24
+//           E192, else E24; fourth, R2's decade: "0" ... "6" for 1 ... 1M,
+//           "b" a refused one ("2k"), else none; from the fifth on, the
+//           current's text, and after a ";" the tolerance's (none where
+//           empty)
 //   line 2  the text of the Uin field
 //   line 3  the text of the Uout field
 //   rest    stepping presses: "-" for "  Nahor", "+" for "   Nadol", others ignored
@@ -77,6 +80,7 @@ struct Input {
     std::string separator = ",";
     std::string uin, uout;
     std::vector<int> presses;
+    std::optional<std::string> decade, current, tolerance;
 };
 
 std::string_view NextLine(std::string_view& rest)
@@ -102,6 +106,19 @@ Input Parse(std::string_view data)
     }
     if (head.size() > 2 && head[2] >= '0' && head[2] <= '6')
         input.series = head[2] - '0';
+    static const char* const kDecades[] = {"1", "10", "100", "1k", "10k", "100k", "1M"};
+    if (head.size() > 3 && head[3] >= '0' && head[3] <= '6')
+        input.decade = kDecades[head[3] - '0'];
+    else if (head.size() > 3 && head[3] == 'b')
+        input.decade = "2k";
+    if (head.size() > 4) {
+        const std::string_view settings = head.substr(4);
+        const std::size_t semicolon = settings.find(';');
+        if (const std::string_view current = settings.substr(0, semicolon); !current.empty())
+            input.current = std::string(current);
+        if (semicolon != std::string_view::npos && semicolon + 1 < settings.size())
+            input.tolerance = std::string(settings.substr(semicolon + 1));
+    }
     input.uin = NextLine(data);
     input.uout = NextLine(data);
     for (char c : data)
@@ -282,6 +299,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.LoadE24();
     model.SetSeries(vantimo::Describe(series).name);
     model.separator = input.separator;
+    const auto text = [](const std::optional<std::string>& t) { return t ? t->c_str() : nullptr; };
+    if (const std::string settings = vantimo::differential::CompareSettings(calc, model, text(input.decade),
+                                                                            text(input.current),
+                                                                            text(input.tolerance));
+        !settings.empty()) {
+        std::fprintf(stderr, "%s", settings.c_str());
+        Require(false, "the settings read as the exact reference reads them");
+    }
 
     const Outcome request = calc.Compute(input.uin, input.uout,
                                          input.resistive ? vantimo::Circuit::Resistive
@@ -316,8 +341,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckSheet(calc);
     }
 #if VANTIMO_FUZZ_SOFT_BESIDE
-    const calc_fuzz::Request same{input.series, input.resistive, input.separator,
-                                  input.uin,    input.uout,      input.presses};
+    const calc_fuzz::Request same{input.series,  input.resistive, input.separator, input.uin,      input.uout,
+                                  input.presses, input.decade,    input.current,   input.tolerance};
     calc_fuzz::CompareBackends(same, data, size);
 #endif
     return 0;

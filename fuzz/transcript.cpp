@@ -33,6 +33,16 @@ void Record(calc_fuzz::Transcript& transcript, const Calculation& calc, const Ou
     for (int row = 0; row < calc.sheet().RowCount(); ++row)
         for (const CellText& text : calc.sheet().Row(row))
             line.append(text).append("|");
+    for (int row = 1; row < calc.sheet().RowCount(); ++row)
+        if (const CircuitRow* c = calc.CircuitNumbers(row)) {
+            for (const Extended v : {c->r1Ohms, c->r2Ohms}) {
+                const auto bits = v.ToBits();
+                Append(line, bits.signExponent);
+                Append(line, static_cast<long long>(bits.mantissa));
+            }
+            for (const float v : {c->r1Decade, c->uout, c->error, c->dividerCurrent})
+                AppendBits(line, v);
+        }
     transcript.push_back(std::move(line));
 }
 
@@ -44,7 +54,16 @@ calc_fuzz::Transcript Run(const calc_fuzz::Request& request)
     calc.LoadE24();
     calc.SetSeries(kAllSeries.at(static_cast<std::size_t>(request.series)));
     calc.SetDecimalSeparator(DecimalSeparator::FromSetting(request.separator));
+    CircuitSettings settings;
+    if (request.decade)
+        settings.r2DecadeExponent = ReadR2Decade(*request.decade).value;
+    if (request.current)
+        settings.current = ReadCurrent(*request.current).value;
+    if (request.tolerance)
+        settings.sourceTolerancePercent = ReadTolerancePercent(*request.tolerance).value;
     calc_fuzz::Transcript transcript;
+    const std::optional<SettingRefusal> refused = calc.SetCircuitParameters(settings);
+    transcript.push_back(refused ? SettingRefusalText(*refused) : "settings");
     Record(transcript, calc,
            calc.Compute(request.uin, request.uout,
                         request.resistive ? Circuit::Resistive : Circuit::Feedback));

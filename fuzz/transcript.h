@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,12 @@ struct Request {
     std::string separator;
     std::string uin, uout;
     std::vector<int> presses;
+    std::optional<std::string> decade, current, tolerance;  // the settings' texts; none: off
 };
 
 // One line per action (the request, then each press): its outcome, the
-// calculation state with every single in its bits, and every cell text.
+// calculation state with every single in its bits, every cell text, and the
+// circuit's numbers of every row that has them.
 using Transcript = std::vector<std::string>;
 
 }  // namespace calc_fuzz

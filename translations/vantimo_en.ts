@@ -49,6 +49,69 @@ for the voltages entered!</translation>
         <source> Chyba %</source>
         <translation> Error %</translation>
     </message>
+    <message>
+        <source>Dekáda R2 musí byť 1, 10, 100, 1k, 10k, 100k alebo 1M Ω !</source>
+        <translation>R2&apos;s decade must be 1, 10, 100, 1k, 10k, 100k or 1M Ω!</translation>
+    </message>
+    <message>
+        <source>Nesprávna hodnota prúdu !</source>
+        <translation>Invalid current!</translation>
+    </message>
+    <message>
+        <source>Hodnota prúdu je príliš veľká !</source>
+        <translation>The current is too large!</translation>
+    </message>
+    <message>
+        <source>Prúd sa dá zadať len spolu s dekádou R2 !</source>
+        <translation>A current can be given only together with R2&apos;s decade!</translation>
+    </message>
+    <message>
+        <source>Nesprávna hodnota tolerancie !</source>
+        <translation>Invalid tolerance!</translation>
+    </message>
+    <message>
+        <source>Tolerancia musí byť aspoň 0 % a menej ako 100 % !</source>
+        <translation>The tolerance must be at least 0 % and less than 100 %!</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitText</name>
+    <message>
+        <source>Prúd deličom: %1</source>
+        <translation>Divider current: %1</translation>
+    </message>
+    <message>
+        <source>Prúd záťaže: %1</source>
+        <translation>Load current: %1</translation>
+    </message>
+    <message>
+        <source>Prúd vývodu regulátora: %1</source>
+        <translation>Regulator pin current: %1</translation>
+    </message>
+    <message>
+        <source>Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)</source>
+        <translation>Resistors ±%1 %: Uout %2 … %3 V (%4 … %5 %)</translation>
+    </message>
+    <message>
+        <source>Odpory ±%1 %, zdroj ±%6 %: Uout %2 … %3 V (%4 … %5 %)</source>
+        <translation>Resistors ±%1 %, source ±%6 %: Uout %2 … %3 V (%4 … %5 %)</translation>
+    </message>
+    <message>
+        <source>Odpory ±%1 %, referencia ±%6 %: Uout %2 … %3 V (%4 … %5 %)</source>
+        <translation>Resistors ±%1 %, reference ±%6 %: Uout %2 … %3 V (%4 … %5 %)</translation>
+    </message>
+    <message>
+        <source>R2 %1</source>
+        <translation>R2 %1</translation>
+    </message>
+    <message>
+        <source>I %1</source>
+        <translation>I %1</translation>
+    </message>
+    <message>
+        <source>zdroj ±%1 %</source>
+        <translation>source ±%1 %</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -341,6 +404,53 @@ Examples:
     </message>
 </context>
 <context>
+    <name>vantimo::CircuitDialog</name>
+    <message>
+        <source>vypnutá; 1, 10 … 1k … 1M</source>
+        <translation>off; 1, 10 … 1k … 1M</translation>
+    </message>
+    <message>
+        <source>vypnutý; napr. 50u, -10n, 0,1m</source>
+        <translation>off; e.g. 50u, -10n, 0.1m</translation>
+    </message>
+    <message>
+        <source>vypnutá; napr. 1</source>
+        <translation>off; e.g. 1</translation>
+    </message>
+    <message>
+        <source>Parametre obvodu</source>
+        <translation>Circuit parameters</translation>
+    </message>
+    <message>
+        <source>Prúd: záťaže v strede odporového deliča, alebo vývodu regulátora cez R1 pri spätnoväzbovom deliči; potrebuje dekádu R2.</source>
+        <translation>Current: the load&apos;s at the middle of a resistive divider, or the regulator pin&apos;s through R1 of a feedback divider; it needs R2&apos;s decade.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Vymazať</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Dekáda R2 (Ω):</source>
+        <translation>R2&apos;s &amp;decade (Ω):</translation>
+    </message>
+    <message>
+        <source>&amp;Prúd (A):</source>
+        <translation>&amp;Current (A):</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerancia zdroja (± %):</source>
+        <translation>Source &amp;tolerance (± %):</translation>
+    </message>
+</context>
+<context>
     <name>vantimo::SheetModel</name>
     <message>
         <source>Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)</source>
@@ -360,6 +470,10 @@ Examples:
     <message>
         <source>Rad %1</source>
         <translation>Series %1</translation>
+    </message>
+    <message>
+        <source>Parametre obvodu…</source>
+        <translation>Circuit parameters…</translation>
     </message>
 </context>
 <context>
@@ -407,6 +521,10 @@ Examples:
     <message>
         <source>Optimalizácia odporového deliča v rade %1</source>
         <translation>Resistor divider optimization, %1 series</translation>
+    </message>
+    <message>
+        <source>Optimalizácia odporového deliča v rade %1 (%2)</source>
+        <translation>Resistor divider optimization, %1 series (%2)</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,25 @@ void Calculation::SetSeries(Series series)
     sheet_.SetPairRowCount(Describe(series).size);
 }
 
+std::optional<SettingRefusal> Calculation::SetCircuitParameters(const CircuitSettings& settings)
+{
+    if (const std::optional<SettingRefusal> refusal = CheckSettings(settings))
+        return refusal;
+    circuitSettings_ = settings;
+    // Only a fill with settings writes a row's numbers.
+    if (!settings.Any())
+        circuitRows_.fill(std::nullopt);
+    return std::nullopt;
+}
+
+const CircuitRow* Calculation::CircuitNumbers(int row) const
+{
+    if (!sheet_.Pair(row))
+        return nullptr;
+    const std::optional<CircuitRow>& numbers = circuitRows_[static_cast<std::size_t>(row - 1)];
+    return numbers ? &*numbers : nullptr;
+}
+
 template<Series S, class Mantissa>
 void Calculation::FillRows(const Mantissa* mantissas)
 {
@@ -58,17 +77,43 @@ void Calculation::FillRows(const Mantissa* mantissas)
     }
 }
 
+// The same steps, and after the table's own numbers of a row its circuit's,
+// whose deviation then decides the extremes.
+template<Series S, class Mantissa>
+void Calculation::FillRowsWithCircuit(const Mantissa* mantissas)
+{
+    constexpr int kSize = Describe(S).size;
+    shownShift_ = state_.RatioShift;
+    std::uint8_t r1Index = fill_steps::ReduceShift<kSize>(state_);
+    for (int row = 0; row < kSize; ++row) {
+        const PairRow pair = fill_steps::ComputePair(state_, mantissas, row, r1Index, S, separator_);
+        const CircuitRow& numbers = circuitRows_[static_cast<std::size_t>(row)].emplace(
+            ComputeCircuitRow(pair, circuitSettings_));
+        sheet_.SetPairRow(row + 1, pair);
+        fill_steps::FinishPair<kSize>(state_, numbers.error, r1Index);
+    }
+}
+
+template<Series S, class Mantissa>
+void Calculation::FillSeries(const Mantissa* mantissas)
+{
+    if (circuitSettings_.Any())
+        FillRowsWithCircuit<S>(mantissas);
+    else
+        FillRows<S>(mantissas);
+}
+
 void Calculation::FillTable()
 {
     namespace t = series_tables;
     switch (series_) {
-    case Series::E3: FillRows<Series::E3>(t::kE3.data()); return;
-    case Series::E6: FillRows<Series::E6>(t::kE6.data()); return;
-    case Series::E12: FillRows<Series::E12>(t::kE12.data()); return;
-    case Series::E24: FillRows<Series::E24>(state_.E24.data()); return;
-    case Series::E48: FillRows<Series::E48>(t::kE48.data()); return;
-    case Series::E96: FillRows<Series::E96>(t::kE96.data()); return;
-    case Series::E192: FillRows<Series::E192>(t::kE192.data()); return;
+    case Series::E3: FillSeries<Series::E3>(t::kE3.data()); return;
+    case Series::E6: FillSeries<Series::E6>(t::kE6.data()); return;
+    case Series::E12: FillSeries<Series::E12>(t::kE12.data()); return;
+    case Series::E24: FillSeries<Series::E24>(state_.E24.data()); return;
+    case Series::E48: FillSeries<Series::E48>(t::kE48.data()); return;
+    case Series::E96: FillSeries<Series::E96>(t::kE96.data()); return;
+    case Series::E192: FillSeries<Series::E192>(t::kE192.data()); return;
     }
 }
 

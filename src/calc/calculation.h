@@ -5,14 +5,18 @@
 // the chosen series, E24 unless another is chosen) for one ratio step until
 // the deviations straddle zero. Each action returns an Outcome that says
 // what the window must do; the named queries tell the rest, and the sheet
-// is read back cell by cell. The state itself stays inside.
+// is read back cell by cell. The state itself stays inside. Optional
+// settings of the circuit (circuitparts.h) add each row's parts in ohms, its
+// output with a current and their spread; without them nothing changes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "calc/circuitparts.h"
 #include "calc/extended.h"
 #include "calc/numbertext.h"
 #include "calc/series.h"
@@ -72,6 +76,19 @@ public:
     void SetSeries(Series series);
     Series series() const { return series_; }
 
+    // The circuit's settings of the next fills; none at start. Refused as
+    // CheckSettings says, the settings staying as they were. With any of
+    // them each fill also works out every row's CircuitRow, and the search
+    // goes by the deviation with the current; with none, the table is
+    // filled as it always is.
+    std::optional<SettingRefusal> SetCircuitParameters(const CircuitSettings& settings);
+    const CircuitSettings& circuitParameters() const { return circuitSettings_; }
+    // The numbers of pair row 1..N that the fill writing the row worked out
+    // with the settings; nullptr for a row not written or written without
+    // settings, and for every row once the settings are cleared.
+    // std::out_of_range past RowCount(), as for the sheet's rows.
+    const CircuitRow* CircuitNumbers(int row) const;
+
     // The press of "Spočítať", with the typed texts and the chosen circuit.
     Outcome Compute(std::string_view uinText, std::string_view uoutText, Circuit circuit);
 
@@ -109,6 +126,10 @@ private:
     void RatioSearch(Outcome& outcome);
     template<Series S, class Mantissa>
     void FillRows(const Mantissa* mantissas);
+    template<Series S, class Mantissa>
+    void FillRowsWithCircuit(const Mantissa* mantissas);
+    template<Series S, class Mantissa>
+    void FillSeries(const Mantissa* mantissas);
 
     CalculationState state_;
     DecimalSeparator separator_;
@@ -116,6 +137,8 @@ private:
     bool steppingEnabled_ = false;
     std::int32_t shownShift_ = 0;
     ResultSheet sheet_;
+    CircuitSettings circuitSettings_;
+    std::array<std::optional<CircuitRow>, ResultSheet::kMostRows - 1> circuitRows_{};
 };
 
 }  // namespace vantimo

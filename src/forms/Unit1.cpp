@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/circuittext.h"
 #include "common/locale.h"
 #include "forms/Unit2.h"
 #include "forms/boxes.h"
+#include "forms/circuitdialog.h"
 #include "forms/controls.h"
 #include "forms/grid.h"
 #include "forms/settings.h"
@@ -134,12 +136,16 @@ void TForm1::ConnectHandlers()
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(tabulka, &StringGrid::SeriesChosen, this, &TForm1::SeriesClick);
+    connect(tabulka, &StringGrid::CircuitParametersChosen, this, &TForm1::CircuitParametersClick);
+    tabulka->SetCircuitSource([this](int row) { return calc.CircuitNumbers(row); });
 }
 
 void TForm1::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         calc.SetDecimalSeparator(SystemDecimalSeparator());
+        UpdateCaption();
+    }
     if (event->type() == QEvent::FontChange) {  // the children have the new font already
         SetAutoSizedCaption(Label1, Label1->text());
         SetAutoSizedCaption(Label2, Label2->text());
@@ -176,6 +182,7 @@ void TForm1::Button1Click()
 void TForm1::FormCreate()
 {
     calc.LoadE24();
+    UseCircuitEntries(SavedCircuitEntries());
     UseSeries(SavedSeries());
 }
 
@@ -184,7 +191,7 @@ void TForm1::FormCreate()
 void TForm1::UseSeries(Series series)
 {
     calc.SetSeries(series);
-    setWindowTitle(tr("Optimalizácia odporového deliča v rade %1").arg(QLatin1String(Describe(series).name)));
+    UpdateCaption();
     tabulka->ShowSeries(series);
     tabulka->Refresh();
 }
@@ -199,6 +206,48 @@ void TForm1::SeriesClick(Series series)
     UseSeries(series);
     SaveSeries(series);
     if (tableShown)
+        Button1Click();
+}
+
+// The series, and the circuit's settings in force where any is.
+void TForm1::UpdateCaption()
+{
+    const QLatin1String series(Describe(calc.series()).name);
+    const QString settings = CircuitSettingsSummary(calc.circuitParameters(), SystemDecimalSeparator());
+    setWindowTitle(settings.isEmpty()
+                       ? tr("Optimalizácia odporového deliča v rade %1").arg(series)
+                       : tr("Optimalizácia odporového deliča v rade %1 (%2)").arg(series, settings));
+}
+
+void TForm1::UseCircuitEntries(const CircuitEntries& entries)
+{
+    const CircuitEntriesRead read = ReadCircuitEntries(entries);
+    circuitEntries_ = read.refusal ? CircuitEntries{} : entries;
+    calc.SetCircuitParameters(read.refusal ? CircuitSettings{} : read.settings);
+    UpdateCaption();
+}
+
+CircuitDialog& TForm1::CircuitParametersDialog()
+{
+    if (!circuitDialog_)
+        circuitDialog_ = new CircuitDialog(this);
+    return *circuitDialog_;
+}
+
+// As a series chosen: the table on show is computed again with the new
+// settings, which are kept for the next start.
+void TForm1::CircuitParametersClick()
+{
+    CircuitDialog& dialog = CircuitParametersDialog();
+    dialog.SetEntries(circuitEntries_);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    const CircuitEntries entries = dialog.Entries();
+    if (entries == circuitEntries_)
+        return;
+    UseCircuitEntries(entries);
+    SaveCircuitEntries(circuitEntries_);
+    if (calc.TableShown())
         Button1Click();
 }
 

@@ -8,12 +8,16 @@
 // last shows the message or error box that the Outcome names. The stepping
 // buttons take the same road through calc.Press. A series chosen in the
 // grid's menu (SeriesClick) goes to calc.SetSeries, and a table on show is
-// asked for again by the road of "Spočítať".
+// asked for again by the road of "Spočítať"; so is one after the circuit's
+// settings change in "Parametre obvodu…" (CircuitParametersClick), which go
+// to calc.SetCircuitParameters, and the grid then shows each row's parts
+// in ohms from calc.CircuitNumbers.
 #pragma once
 
 #include <QWidget>
 
 #include "calc/calculation.h"
+#include "forms/settings.h"
 
 class QFont;
 class QLabel;
@@ -24,6 +28,7 @@ class QRadioButton;
 namespace vantimo {
 
 class Bevel;
+class CircuitDialog;
 class StringGrid;
 class TForm2;
 
@@ -35,6 +40,8 @@ public:
 
     // The dialog that "O programe" shows, owned by this window.
     TForm2& AboutDialog() { return *about_; }
+    // The dialog of "Parametre obvodu…", made when first asked for.
+    CircuitDialog& CircuitParametersDialog();
 
     const Calculation& calculation() const { return calc; }
 
@@ -71,16 +78,23 @@ private:
     void Button5Click();
     void Button4Click();
     void SeriesClick(Series series);
+    void CircuitParametersClick();
 
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
     void Apply(const Outcome& outcome);
     void UseSeries(Series series);
+    // Sets the texts' settings on the calculation, or none where a text is
+    // refused (a kept setting edited by hand).
+    void UseCircuitEntries(const CircuitEntries& entries);
+    void UpdateCaption();
     QLineEdit* FieldFor(Field field) const;
 
     Calculation calc;
     TForm2* about_;
+    CircuitDialog* circuitDialog_ = nullptr;
+    CircuitEntries circuitEntries_;
 };
 
 }  // namespace vantimo

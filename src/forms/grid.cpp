@@ -102,7 +102,8 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
       model_(new SheetModel(sheet, this)),
       copyRow_(new QAction(tr("Kopírovať riadok"), this)),
       copyTable_(new QAction(tr("Kopírovať tabuľku"), this)),
-      series_(new QActionGroup(this))
+      series_(new QActionGroup(this)),
+      circuitParameters_(new QAction(tr("Parametre obvodu…"), this))
 {
     model_->SetTextRoom(font(), kTextRoom);
     setHorizontalHeader(new FixedRow(this));
@@ -131,6 +132,13 @@ StringGrid::StringGrid(const ResultSheet& sheet, QWidget* parent)
         choice->setCheckable(true);
         connect(choice, &QAction::triggered, this, [this, series] { emit SeriesChosen(series); });
     }
+    circuitParameters_->setObjectName(QStringLiteral("circuitParameters"));
+    connect(circuitParameters_, &QAction::triggered, this, &StringGrid::CircuitParametersChosen);
+}
+
+void StringGrid::SetCircuitSource(std::function<const CircuitRow*(int row)> source)
+{
+    model_->SetCircuitSource(std::move(source));
 }
 
 void StringGrid::Refresh()
@@ -214,6 +222,8 @@ QMenu* StringGrid::NewContextMenu()
     menu->addAction(copyTable_);
     menu->addSeparator();
     menu->addActions(series_->actions());
+    menu->addSeparator();
+    menu->addAction(circuitParameters_);
     return menu;
 }
 

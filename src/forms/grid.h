@@ -11,9 +11,12 @@
 // and the one assistive technology is told has the focus.
 #pragma once
 
+#include <functional>
+
 #include <QBasicTimer>
 #include <QTableView>
 
+#include "calc/circuitparts.h"
 #include "calc/series.h"
 #include "calc/sheet.h"
 
@@ -66,11 +69,17 @@ public:
     // "copyTable", disabled while they would copy nothing; then the series,
     // one checkable entry each ("Rad E3" ... "Rad E192"): choosing one emits
     // SeriesChosen, and ShowSeries checks the one in use (none until told).
+    // Last "circuitParameters" ("Parametre obvodu…"), which emits
+    // CircuitParametersChosen.
     QAction* seriesAction(Series series) const;
     void ShowSeries(Series series);
 
+    // As SheetModel::SetCircuitSource.
+    void SetCircuitSource(std::function<const CircuitRow*(int row)> source);
+
 signals:
     void SeriesChosen(vantimo::Series series);
+    void CircuitParametersChosen();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -105,6 +114,7 @@ private:
     QAction* copyRow_;
     QAction* copyTable_;
     QActionGroup* series_;
+    QAction* circuitParameters_;
     // A row every so often while a drag holds the pointer above or below the view.
     static constexpr int kDragScrollMilliseconds = 50;
     QBasicTimer dragScroll_;

@@ -8,6 +8,9 @@ namespace vantimo {
 namespace {
 
 const QString kSeriesKey = QStringLiteral("rada");
+const QString kDecadeKey = QStringLiteral("obvod/dekada");
+const QString kCurrentKey = QStringLiteral("obvod/prud");
+const QString kToleranceKey = QStringLiteral("obvod/tolerancia");
 
 }  // namespace
 
@@ -28,6 +31,27 @@ Series SavedSeries()
 void SaveSeries(Series series)
 {
     UserSettings()->setValue(kSeriesKey, QString::fromLatin1(Describe(series).name));
+}
+
+CircuitEntries SavedCircuitEntries()
+{
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    return {settings->value(kDecadeKey).toString(), settings->value(kCurrentKey).toString(),
+            settings->value(kToleranceKey).toString()};
+}
+
+void SaveCircuitEntries(const CircuitEntries& entries)
+{
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    const auto keep = [&settings](const QString& key, const QString& text) {
+        if (text.isEmpty())
+            settings->remove(key);
+        else
+            settings->setValue(key, text);
+    };
+    keep(kDecadeKey, entries.decade);
+    keep(kCurrentKey, entries.current);
+    keep(kToleranceKey, entries.tolerance);
 }
 
 }  // namespace vantimo

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "calc/tolerance.h"
+#include "common/circuittext.h"
 
 namespace vantimo {
 namespace {
@@ -66,8 +67,10 @@ bool SheetModel::Refresh()
 void SheetModel::ReadTexts()
 {
     texts_.clear();
-    for (int row = 0; row < sheet_.RowCount(); ++row)
-        texts_.push_back(RowTextsOf(sheet_, row));
+    for (int row = 0; row < sheet_.RowCount(); ++row) {
+        const CircuitRow* circuit = row == 0 ? nullptr : Circuit(row);
+        texts_.push_back(circuit ? CircuitCellTexts(*sheet_.Pair(row), *circuit) : RowTextsOf(sheet_, row));
+    }
 }
 
 int SheetModel::rowCount(const QModelIndex& parent) const
@@ -91,8 +94,12 @@ QString SheetModel::ToolTip(int row, const QString& text, bool spoken) const
     QStringList lines;
     if (!Fits(text))
         lines << (spoken ? AccessibleNumberText(text) : text);
-    if (const PairRow* pair = sheet_.Pair(row))
-        lines << BandText(*pair, spoken);
+    if (const PairRow* pair = sheet_.Pair(row)) {
+        if (const CircuitRow* circuit = Circuit(row))
+            lines << CircuitDetailLines(*pair, *circuit, spoken);
+        else
+            lines << BandText(*pair, spoken);
+    }
     return lines.join(u'\n');
 }
 
@@ -111,7 +118,11 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
         if (Fits(text))
             return {};
         const PairRow* pair = index.column() == 0 ? sheet_.Pair(row) : nullptr;
-        return pair ? FromUtf8(R1ScientificText(pair->r1Entry, pair->decade, pair->separator)) : text;
+        if (!pair)
+            return text;
+        const CircuitRow* circuit = Circuit(row);
+        return FromUtf8(
+            R1ScientificText(pair->r1Entry, circuit ? circuit->r1Decade : pair->decade, pair->separator));
     }
     default: return {};
     }

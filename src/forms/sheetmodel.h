@@ -3,11 +3,13 @@
 // the sheet's row 0 is the horizontal header.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QAbstractTableModel>
 #include <QFontMetrics>
 
+#include "calc/circuitparts.h"
 #include "calc/sheet.h"
 #include "common/reporttext.h"
 
@@ -27,6 +29,13 @@ public:
     static constexpr int NarrowTextRole = Qt::UserRole;
 
     SheetModel(const ResultSheet& sheet, QObject* parent);
+
+    // Where a pair row's circuit numbers are (row as the sheet counts
+    // them; nullptr for a row filled without the circuit's settings): such a
+    // row shows its parts in ohms and Uout with the current, and its tooltip
+    // the divider current and the bands over every corner (circuittext.h).
+    using CircuitSource = std::function<const CircuitRow*(int row)>;
+    void SetCircuitSource(CircuitSource source) { circuit_ = std::move(source); }
 
     // The font the cells are drawn in and the width a text has in a cell:
     // whether a text fits, for the tooltip and the narrow text.
@@ -55,7 +64,10 @@ private:
     // assistive technology.
     QString ToolTip(int row, const QString& text, bool spoken) const;
 
+    const CircuitRow* Circuit(int row) const { return circuit_ ? circuit_(row) : nullptr; }
+
     const ResultSheet& sheet_;
+    CircuitSource circuit_;
     std::vector<RowTexts> texts_;  // the sheet's rows, the header first
     QFontMetrics metrics_{QFont()};
     int room_ = 0;

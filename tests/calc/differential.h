@@ -13,10 +13,12 @@
 #include <string_view>
 
 #include "calc/calculation.h"
+#include "calc/circuitparts.h"
 #include "calc/conversion.h"
 #include "calc/reference/reference.h"
 #include "calc/series.h"
 #include "calc/state_access.h"
+#include "calc/tolerance.h"
 
 namespace vantimo::differential {
 
@@ -37,22 +39,38 @@ inline ref::ExtendedBits FromCalculation(Extended value)
 
 inline float ToFloat(const ref::Value& single) { return std::bit_cast<float>(ref::ToSingleBits(single)); }
 
+// How many values every Mismatches has compared, and how many pair rows
+// with the circuit's numbers, for the tests' reports.
+inline long long comparedValues = 0;
+inline long long comparedCircuitRows = 0;
+
 class Mismatches {
 public:
     template<class A, class B>
     void Same(std::string_view what, const A& calculation, const B& reference)
     {
+        ++comparedValues;
         if (!(calculation == reference))
             out_ << what << ": calculation " << calculation << ", reference " << reference << '\n';
     }
     void Single(std::string_view what, float calculation, const ref::Value& reference)
     {
+        ++comparedValues;
         const std::uint32_t c = std::bit_cast<std::uint32_t>(calculation);
         const std::uint32_t r = ref::ToSingleBits(reference);
         if (c != r)
             out_ << what << ": calculation 0x" << std::hex << c << ", reference 0x" << r << std::dec << " ("
                  << ref::GeneralText(ref::FromSingleBits(c), ".") << " against "
                  << ref::GeneralText(reference, ".") << ")\n";
+    }
+    void Ext(std::string_view what, Extended calculation, const ref::Value& reference)
+    {
+        ++comparedValues;
+        const ref::ExtendedBits c = FromCalculation(calculation);
+        const ref::ExtendedBits r = ref::ToExtendedBits(reference);
+        if (!(c == r))
+            out_ << what << ": calculation " << ref::GeneralText(ref::FromExtendedBits(c), ".")
+                 << ", reference " << ref::GeneralText(reference, ".") << '\n';
     }
     void Note(std::string_view text) { out_ << text << '\n'; }
     std::string str() const { return out_.str(); }
@@ -104,9 +122,61 @@ inline void CompareState(Mismatches& m, const CalculationState& c, const ref::St
     m.Single("Decade", c.Decade, r.Decade);
 }
 
-// The numbers of every pair row: written or not, and what with.
-inline void CompareRows(Mismatches& m, const ResultSheet& sheet, const ref::Rows& rows)
+inline void CompareSpread(Mismatches& m, const std::string& at, const PairRow& pair, const CircuitRow& c,
+                          const ref::CircuitRow& r)
 {
+    for (const double percent : BandPercents(pair.series)) {
+        const float p = static_cast<float>(percent);
+        std::optional<Fault> cFault;
+        std::optional<ref::FaultKind> rFault;
+        UoutSpread cs{};
+        ref::Spread rs;
+        try {
+            cs = CornerSpread(pair, c, p);
+        } catch (const ArithmeticFault& f) {
+            cFault = f.fault();
+        }
+        try {
+            rs = ref::CornerSpread(r, pair.dividerKind,
+                                   ref::FromSingleBits(std::bit_cast<std::uint32_t>(pair.wantedUin)),
+                                   ref::FromSingleBits(std::bit_cast<std::uint32_t>(p)));
+        } catch (const ref::Fault& f) {
+            rFault = f.kind;
+        }
+        const std::string band = at + "band at " + std::to_string(percent) + " % ";
+        m.Same(band + "fault", FaultName(cFault), FaultName(rFault));
+        if (!cFault && !rFault) {
+            m.Single(band + "low", cs.low, rs.low);
+            m.Single(band + "high", cs.high, rs.high);
+        }
+    }
+}
+
+// A row's circuit numbers, there or not, and (bands) its spreads.
+inline void CompareCircuitRow(Mismatches& m, const std::string& at, const PairRow& pair, const CircuitRow* c,
+                              const std::optional<ref::CircuitRow>& r, bool bands)
+{
+    m.Same(at + "circuit numbers", c != nullptr, r.has_value());
+    if (!c || !r)
+        return;
+    ++comparedCircuitRows;
+    m.Single(at + "R1 decade", c->r1Decade, r->r1Decade);
+    m.Ext(at + "R1 ohms", c->r1Ohms, r->r1Ohms);
+    m.Ext(at + "R2 ohms", c->r2Ohms, r->r2Ohms);
+    m.Single(at + "Uout with current", c->uout, r->uout);
+    m.Single(at + "deviation with current", c->error, r->error);
+    m.Single(at + "divider current", c->dividerCurrent, r->dividerCurrent);
+    m.Single(at + "current", c->current, r->current);
+    m.Single(at + "source tolerance", c->sourceTolerancePercent, r->tolerance);
+    if (bands)
+        CompareSpread(m, at, pair, *c, *r);
+}
+
+// The numbers of every pair row: written or not, and what with; the
+// circuit's numbers too, with their bands where `bands`.
+inline void CompareRows(Mismatches& m, const Calculation& calc, const ref::Rows& rows, bool bands = false)
+{
+    const ResultSheet& sheet = calc.sheet();
     m.Same("pair rows", sheet.RowCount() - 1, static_cast<int>(rows.size()));
     const int count = std::min(sheet.RowCount() - 1, static_cast<int>(rows.size()));
     for (int row = 1; row <= count; ++row) {
@@ -122,12 +192,18 @@ inline void CompareRows(Mismatches& m, const ResultSheet& sheet, const ref::Rows
         m.Single(at + "UoutCalc", c->uout, r->uout);
         m.Single(at + "ErrorPct", c->error, r->error);
         m.Same(at + "digits", Describe(c->series).digits, r->digits);
+        // The bands of as many rows as E24 has, evenly spread, and the last.
+        const int bandStride = std::max(1, count / 24);
+        CompareCircuitRow(m, at, *c, calc.CircuitNumbers(row), r->circuit,
+                          bands && ((row - 1) % bandStride == 0 || row == count));
     }
 }
 
-inline void CompareSheet(Mismatches& m, const ResultSheet& sheet, const ref::Sheet& reference)
+// Every row's numbers and texts, the circuit's numbers and their bands.
+inline void CompareSheet(Mismatches& m, const Calculation& calc, const ref::Sheet& reference)
 {
-    CompareRows(m, sheet, reference.rows);
+    const ResultSheet& sheet = calc.sheet();
+    CompareRows(m, calc, reference.rows, true);
     for (int row = 0; row < std::min(sheet.RowCount(), static_cast<int>(reference.rows.size()) + 1); ++row) {
         const ResultSheet::RowTexts texts = sheet.Row(row);
         for (int column = 0; column < ResultSheet::kColumns; ++column)
@@ -142,10 +218,11 @@ inline Series SeriesOf(const ref::SeriesTable& table) { return *SeriesNamed(tabl
 // Runs the fill of one record again on a fresh calculation, from the state the
 // reference started it with.
 inline void CompareFill(Mismatches& m, const ref::FillRecord& record, std::string_view separator,
-                        Series series)
+                        Series series, const CircuitSettings& settings)
 {
     Calculation probe;
     probe.SetSeries(series);
+    probe.SetCircuitParameters(settings);
     probe.SetDecimalSeparator(DecimalSeparator::FromSetting(separator));
     StateOf(probe) = ToCalculation(record.before);
     std::optional<Fault> fault;
@@ -157,7 +234,7 @@ inline void CompareFill(Mismatches& m, const ref::FillRecord& record, std::strin
     Mismatches here;
     here.Same("fault", FaultName(fault), FaultName(record.fault));
     CompareState(here, StateOf(probe), record.after);
-    CompareRows(here, probe.sheet(), record.written);
+    CompareRows(here, probe, record.written);
     if (const std::string diff = here.str(); !diff.empty()) {
         m.Note("fill of RatioShift " + std::to_string(record.before.RatioShift)
                + (record.fault ? " (reference fault in row " + std::to_string(record.faultRow) + ")" : "")
@@ -184,10 +261,10 @@ inline void CompareAfter(Mismatches& m, const Calculation& calc, const Outcome& 
     CompareOutcome(m, c, r);
     m.Same("series", std::string(Describe(calc.series()).name), model.series().name);
     CompareState(m, StateOf(calc), model.state);
-    CompareSheet(m, calc.sheet(), model.sheet);
+    CompareSheet(m, calc, model.sheet);
     if (everyFill)
         for (const ref::FillRecord& record : r.fills)
-            CompareFill(m, record, model.separator, SeriesOf(model.series()));
+            CompareFill(m, record, model.separator, SeriesOf(model.series()), calc.circuitParameters());
 }
 
 inline std::string CompareRequest(Calculation& calc, ref::Model& model, std::string_view uin,
@@ -258,12 +335,60 @@ inline std::string CompareShortText(std::uint32_t bits, std::string_view separat
     return m.str();
 }
 
+template<class T>
+void CompareRead(Mismatches& m, std::string_view what, const SettingRead<T>& c, std::string_view refusal)
+{
+    m.Same(std::string(what) + " refusal", c.refusal ? SettingRefusalText(*c.refusal) : "", refusal);
+    m.Same(std::string(what) + " accepted", c.value.has_value(), refusal.empty());
+}
+
+// The texts of the three settings (nullptr: off) read by both, then the
+// settings set on both; the settings that the calculation keeps are
+// compared with the reference's.
+inline std::string CompareSettings(Calculation& calc, ref::Model& model, const char* decade,
+                                   const char* current, const char* tolerance)
+{
+    Mismatches m;
+    CircuitSettings c;
+    ref::CircuitSettings r;
+    if (decade) {
+        const SettingRead<int> cd = ReadR2Decade(decade);
+        const ref::DecadeRead rd = ref::ReadR2Decade(decade);
+        CompareRead(m, "decade", cd, rd.refusal);
+        m.Same("decade exponent", cd.value.value_or(-1), rd.exponent.value_or(-1));
+        c.r2DecadeExponent = cd.value;
+        r.decadeExponent = rd.exponent;
+    }
+    const auto number = [&](const char* what, const char* text, const SettingRead<float>& cr,
+                            const ref::SettingRead& rr, std::optional<float>& cTo,
+                            std::optional<ref::Value>& rTo) {
+        CompareRead(m, what, cr, rr.refusal);
+        if (cr.value && rr.value)
+            m.Single(std::string(what) + " \"" + text + "\"", *cr.value, *rr.value);
+        cTo = cr.value;
+        rTo = rr.value;
+    };
+    if (current)
+        number("current", current, ReadCurrent(current), ref::ReadCurrent(current), c.current, r.current);
+    if (tolerance)
+        number("tolerance", tolerance, ReadTolerancePercent(tolerance), ref::ReadTolerancePercent(tolerance),
+               c.sourceTolerancePercent, r.tolerance);
+    const std::optional<SettingRefusal> refused = calc.SetCircuitParameters(c);
+    const std::string rRefused = ref::CheckSettings(r);
+    m.Same("settings refusal", refused ? SettingRefusalText(*refused) : "", rRefused);
+    if (rRefused.empty())
+        model.SetCircuit(r);
+    m.Same("settings kept", calc.circuitParameters() == c, !refused.has_value());
+    return m.str();
+}
+
 inline std::string CompareR1Text(std::uint16_t entry, std::uint32_t decadeBits, std::string_view separator,
                                  Series series = Series::E24)
 {
     ref::Sheet sheet;
     sheet.rows[0] = ref::Row{
-        10, entry, ref::FromSingleBits(decadeBits), {}, {}, std::string(separator), Describe(series).digits};
+        10, entry, ref::FromSingleBits(decadeBits), {}, {}, std::string(separator), Describe(series).digits,
+        {}};
     const float decade = std::bit_cast<float>(decadeBits);
     const DecimalSeparator calcSeparator = DecimalSeparator::FromSetting(separator);
     Mismatches m;

@@ -103,12 +103,15 @@ protected:
             text += OneIn(2) ? "," : ".";
             text += Digits(Uniform(0, OneIn(10) ? 25 : 4));
         }
-        if (OneIn(6))
-            text += (OneIn(2) ? "e" : "E") + std::string(OneIn(2) ? "-" : "")
-                    + std::to_string(Uniform(0, 40));
-        if (OneIn(25))
-            text.insert(static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size()))),
-                        OneIn(2) ? "x" : ",");
+        if (OneIn(6)) {
+            text += OneIn(2) ? "e" : "E";
+            text += OneIn(2) ? "-" : "";
+            text += std::to_string(Uniform(0, 40));
+        }
+        if (OneIn(25)) {
+            const auto at = static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size())));
+            text.insert(at, OneIn(2) ? "x" : ",");
+        }
         return text;
     }
 
@@ -122,7 +125,8 @@ protected:
         const int intDigits = longness < 6   ? Uniform(0, 8)
                               : longness < 9 ? Uniform(15, 60)
                                              : Uniform(4920, 4940);
-        text += std::string(static_cast<std::size_t>(OneIn(4) ? Uniform(1, 30) : 0), '0') + Digits(intDigits);
+        text += std::string(static_cast<std::size_t>(OneIn(4) ? Uniform(1, 30) : 0), '0');
+        text += Digits(intDigits);
         if (!OneIn(3)) {
             text += OneIn(2) ? "," : ".";
             text += Digits(longness >= 8 ? Uniform(15, 80) : Uniform(0, 10));
@@ -132,19 +136,17 @@ protected:
                                          512, 4930, 4931, 4932, 4933, 4950, 4951, 4952, 5119, 5120, 5121};
             int exponent = OneIn(2) ? Uniform(0, 60) : OneIn(3) ? Uniform(0, 6000) : kEdges[Uniform(0, 22)];
             exponent += OneIn(3) ? Uniform(-2, 2) : 0;
-            text += (OneIn(2) ? "e" : "E")
-                    + std::string(OneIn(2)   ? "-"
-                                  : OneIn(4) ? "+"
-                                             : "")
-                    + std::string(static_cast<std::size_t>(OneIn(8) ? Uniform(1, 12) : 0), '0')
-                    + std::to_string(std::abs(exponent));
+            text += OneIn(2) ? "e" : "E";
+            text += OneIn(2) ? "-" : OneIn(4) ? "+" : "";
+            text += std::string(static_cast<std::size_t>(OneIn(8) ? Uniform(1, 12) : 0), '0');
+            text += std::to_string(std::abs(exponent));
             if (OneIn(20))
                 text += Digits(12);
         }
         if (OneIn(12)) {
             static const char* const kBreakers[] = {"x", " ", ",", ".", "e", "-", "+", "E+"};
-            text.insert(static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size()))),
-                        kBreakers[Uniform(0, 7)]);
+            const auto at = static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size())));
+            text.insert(at, kBreakers[Uniform(0, 7)]);
         }
         return text;
     }
@@ -413,7 +415,7 @@ TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
         differential::Mismatches m;
         m.Same("fault", differential::FaultName(fault), differential::FaultName(record.fault));
         differential::CompareState(m, StateOf(calc), model.state);
-        differential::CompareSheet(m, calc.sheet(), model.sheet);
+        differential::CompareSheet(m, calc, model.sheet);
         char input[200];
         std::snprintf(input, sizeof input,
                       "%s %s: kind %d, Uin %a, Uout %a, shift %d, MaxError %a, MinError %a, \"%s\"",
@@ -432,8 +434,10 @@ TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
     const int ordinary = Count(Scaled(6000));
     for (int i = 0; i < ordinary; ++i) {
         const bool resistive = OneIn(2);
-        float uin = static_cast<float>(Uniform(1, 999)) / static_cast<float>(OneIn(2) ? 10 : 100);
-        float uout = static_cast<float>(Uniform(1, 999)) / static_cast<float>(OneIn(2) ? 10 : 100);
+        float uin = static_cast<float>(Uniform(1, 999));
+        uin /= static_cast<float>(OneIn(2) ? 10 : 100);
+        float uout = static_cast<float>(Uniform(1, 999));
+        uout /= static_cast<float>(OneIn(2) ? 10 : 100);
         if (resistive == (uin < uout))
             std::swap(uin, uout);
         const double ratio = resistive ? double{uin} / uout - 1 : double{uout} / uin - 1;
@@ -452,10 +456,348 @@ TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
             continue;
         const int shift = series() == Series::E24 ? Uniform(-1100, 950)
                                                   : Uniform(-46 * size() - 20, 40 * size());
-        fill("random", Uniform(1, 2), uin, uout, shift, maxError, maxError + 50, Separator());
+        const int kind = Uniform(1, 2);
+        fill("random", kind, uin, uout, shift, maxError, maxError + 50, Separator());
     }
     std::printf("%s: %d fills at the bounds, %d at ordinary and %d at random shifts\n",
                 Describe(series()).name, chosen, ordinary, random);
+}
+
+// ---- the circuit's settings ----
+
+// A request with the three settings' texts before it (nullptr: off; a
+// refused set leaves the settings before it in force).
+struct CircuitAction {
+    const char* decade;
+    const char* current;
+    const char* tolerance;
+    Action action;
+};
+
+std::string RunCircuitRequests(const std::vector<CircuitAction>& actions, const char* separator,
+                               std::string& input, Series series, bool everyFill)
+{
+    Calculation calc;
+    calc.LoadE24();
+    calc.SetSeries(series);
+    calc.SetDecimalSeparator(DecimalSeparator::FromSetting(separator));
+    ref::Model model;
+    model.LoadE24();
+    model.SetSeries(Describe(series).name);
+    model.separator = separator;
+    input = std::string(Describe(series).name) + ", separator \"" + separator + "\"";
+    const auto text = [](const char* t) { return t ? "\"" + std::string(t) + "\"" : std::string("off"); };
+    for (const CircuitAction& c : actions) {
+        const Action& a = c.action;
+        input += "; decade " + text(c.decade) + ", current " + text(c.current) + ", tolerance "
+                 + text(c.tolerance) + ", " + (a.resistive ? "resistive" : "feedback") + " \"" + a.uin
+                 + "\" / \"" + a.uout + "\" steps \"" + a.steps + "\"";
+        if (std::string diff = differential::CompareSettings(calc, model, c.decade, c.current, c.tolerance);
+            !diff.empty())
+            return diff;
+        if (std::string diff = differential::CompareRequest(calc, model, a.uin, a.uout, a.resistive,
+                                                            everyFill);
+            !diff.empty())
+            return diff;
+        for (const char* s = a.steps; *s; ++s)
+            if (std::string diff = differential::CompareStep(calc, model, *s == '+' ? 1 : -1); !diff.empty())
+                return "after step " + std::to_string(s - a.steps + 1) + ":\n" + diff;
+    }
+    return "";
+}
+
+class CircuitDifferentialTest : public SeriesDifferentialTest {
+protected:
+    void SetUp() override
+    {
+        SeriesDifferentialTest::SetUp();
+        values_ = differential::comparedValues;
+        rows_ = differential::comparedCircuitRows;
+    }
+    // What the test has compared.
+    void Report(const char* what)
+    {
+        std::printf("%s %s: %d %s, %lld rows with the circuit's numbers, %lld values compared\n",
+                    Describe(series()).name, what, cases_, what, differential::comparedCircuitRows - rows_,
+                    differential::comparedValues - values_);
+    }
+
+    // Texts of R2's decade: mostly good, and the refused ones near them.
+    const char* DecadeText()
+    {
+        static const char* const good[] = {"1",    "10", "100",  "1k",      "10k",
+                                           "100k", "1M", "1000", "1000000", "1000k"};
+        static const char* const bad[] = {"",   "0",  "2",   "1K",  "1m",    "10M", "10000k", "1e3",
+                                          " 1", "1 ", "1,0", "1.0", "100 k", "k",   "01",     "1k0"};
+        return OneIn(5) ? bad[Uniform(0, 15)] : good[Uniform(0, 9)];
+    }
+    // A current: a few digits with a prefix mostly, and the syntax's corners.
+    std::string CurrentText()
+    {
+        static const char* const prefixes[] = {"", "p", "n", "u", "\u00B5", "\u03BC", "m"};
+        if (OneIn(12)) {
+            static const char* const corners[] = {"u",    "-u",   "1e39",   "3,4e38", "4e38u", "1e-50",
+                                                  "-0",   "5e3m", "1e5120", "50uA",   "5 m",   ".m",
+                                                  "0,1m", "-10n", "1e-3",   "+2,5u",  "5mu",   "1pn"};
+            return corners[Uniform(0, static_cast<int>(std::size(corners)) - 1)];
+        }
+        std::string text = OneIn(4) ? "-" : "";
+        text += std::to_string(Uniform(0, OneIn(3) ? 999 : 99));
+        if (OneIn(3)) {
+            text += OneIn(2) ? "," : ".";
+            text += Digits(Uniform(0, 4));
+        }
+        return text + prefixes[Uniform(0, 6)];
+    }
+    std::string ToleranceText()
+    {
+        if (OneIn(10)) {
+            static const char* const corners[] = {"-1", "100", "99,9999999", "1e-45", "-0", "abc", "", "1e2"};
+            return corners[Uniform(0, 7)];
+        }
+        std::string text = std::to_string(Uniform(0, OneIn(4) ? 50 : 5));
+        if (OneIn(2))
+            text += "," + Digits(Uniform(1, 3));
+        return text;
+    }
+
+private:
+    long long values_ = 0;
+    long long rows_ = 0;
+};
+
+TEST_P(CircuitDifferentialTest, Requests)
+{
+    struct Case {
+        const char* name;
+        std::vector<CircuitAction> actions;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"regulator_adjust_pin_50u",      {{"100",  "50u",   "1",    {"1,25", "5",    kF, "+-"}}}},
+        {"regulator_pin_draws_50u",       {{"100",  "-50u",  "1",    {"1,25", "5",    kF, "-"}}}},
+        {"feedback_bias_10n_at_100k",     {{"100k", "-10n",  nullptr,{"0,8",  "3,3",  kF, ""}}}},
+        {"resistive_load_1m",             {{"1k",   "1m",    nullptr,{"12",   "5",    kR, "+"}}}},
+        {"resistive_load_feeds_1m",       {{"1k",   "-1m",   "2",    {"12",   "5",    kR, ""}}}},
+        {"resistive_heavy_load_1M",       {{"1M",   "1m",    nullptr,{"12",   "5",    kR, "-"}}}},
+        {"decade_alone_1M",               {{"1M",   nullptr, nullptr,{"5",    "3,3",  kR, "+"}}}},
+        {"decade_1_ohm_no_current",       {{"1",    "0",     "5",    {"10",   "5",    kR, ""}}}},
+        {"tolerance_alone",               {{nullptr,nullptr, "0,5",  {"1,25", "3,3",  kF, "+"}}}},
+        {"current_without_decade",        {{nullptr,"1m",    nullptr,{"12",   "5",    kR, "+"}}}},
+        {"refused_set_keeps_the_last",    {{"10k",  "0,1m",  nullptr,{"12",   "5",    kR, ""}}, {"2k", "1m", nullptr, {"12", "5", kR, "-"}}}},
+        {"settings_then_none",            {{"10k",  "50u",   "1",    {"1,25", "5",    kF, ""}}, {nullptr, nullptr, nullptr, {"1,25", "5", kF, "+"}}}},
+        {"none_then_settings",            {{nullptr,nullptr, nullptr,{"12",   "5",    kR, "+"}}, {"100", "1m", "1", {"12", "5", kR, "+"}}}},
+        {"bad_current_and_tolerance",     {{"1k",   "5x",    "100",  {"12",   "5",    kR, ""}}}},
+        {"uout_zero_faults_first",        {{"1k",   "1m",    "1",    {"12",   "0",    kR, "+"}}}},
+        {"infinite_uin",                  {{"1k",   "1m",    "1",    {"1e5120","5",   kR, ""}}}},
+        {"tiny_voltages",                 {{"1M",   "1p",    "99",   {"1e-40","1e-44",kR, "+"}}}},
+        {"largest_current",               {{"1M",   "3e38",  nullptr,{"12",   "5",    kR, ""}}}},
+        {"middle_dot_separator",          {{"10",   "1,5m",  "0,1",  {"12,5", "5",    kR, "+"}}}},
+        // To the decade's end: a pin current that lowers the output faster
+        // than any ratio raises it, and a search with nothing to find.
+        {"pin_current_beats_every_ratio", {{"1M",   "-1m",   nullptr,{"1,25", "5",    kF, "+"}}}},
+        {"unending_resistive",            {{"1k",   "1u",    "1",    {"5",    "-1",   kR, "-"}}}},
+    };
+    // clang-format on
+    const std::vector<std::string> longSearches = {"pin_current_beats_every_ratio", "unending_resistive",
+                                                   "infinite_uin"};
+    std::string input;
+    for (const Case& c : cases) {
+        const bool longSearch = std::find(longSearches.begin(), longSearches.end(), c.name)
+                                != longSearches.end();
+        if (longSearch && size() > 96)
+            continue;
+        const char* separator = std::string_view(c.name) == "middle_dot_separator" ? "\u00B7" : ",";
+        Check(std::string(c.name) + ": " + input,
+              RunCircuitRequests(c.actions, separator, input, series(), !longSearch || size() <= 48));
+    }
+
+    // Random settings before random voltages, as in the requests without them.
+    const bool fine = size() > 48;
+    const int random = Count(series() == Series::E24 ? 150 : fine ? 10 : 30);
+    for (int i = 0; i < random; ++i) {
+        std::vector<std::string> texts;
+        std::vector<CircuitAction> actions;
+        const int requests = Uniform(1, 2);
+        texts.reserve(static_cast<std::size_t>(requests) * 6);
+        for (int r = 0; r < requests; ++r) {
+            texts.push_back(DecadeText());
+            texts.push_back(CurrentText());
+            texts.push_back(ToleranceText());
+            for (int k = 0; k < 2; ++k) {
+                std::string text = VoltageText();
+                if (fine) {
+                    text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
+                    if (text.find_first_of("123456789") == std::string::npos)
+                        text += '7';
+                }
+                texts.push_back(text);
+            }
+            std::string s;
+            for (int k = Uniform(0, 3); k > 0; --k)
+                s += OneIn(2) ? '+' : '-';
+            texts.push_back(s);
+        }
+        for (int r = 0; r < requests; ++r) {
+            const std::string* t = &texts[static_cast<std::size_t>(r) * 6];
+            // Each setting off in one of three.
+            actions.push_back({OneIn(3) ? nullptr : t[0].c_str(),
+                               OneIn(3) ? nullptr : t[1].c_str(),
+                               OneIn(3) ? nullptr : t[2].c_str(),
+                               {t[3].c_str(), t[4].c_str(), OneIn(2), t[5].c_str()}});
+        }
+        Check(input, RunCircuitRequests(actions, Separator(), input, series(), !fine));
+    }
+    Report("requests");
+}
+
+TEST_P(CircuitDifferentialTest, FillsAtChosenShifts)
+{
+    struct Voltages {
+        const char* name;
+        int dividerKind;
+        float uin, uout;
+    };
+    // clang-format off
+    const Voltages voltages[] = {
+        {"resistive_12_5",      1, 12.0F,   5.0F},
+        {"resistive_5_3_3",     1, 5.0F,    3.3F},
+        {"resistive_huge_in",   1, 1e38F,   5.0F},
+        {"resistive_minus_zero",1, -0.0F,   5.0F},
+        {"feedback_1_25_5",     2, 1.25F,   5.0F},
+        {"feedback_zero_ref",   2, 0.0F,    5.0F},
+        {"feedback_minus_1",    2, -1.0F,   5.0F},
+        {"feedback_largest",    2, FLT_MAX, FLT_MAX},
+        {"feedback_infinite",   2, INFINITY, 5.0F},
+    };
+    struct Settings {
+        const char* name;
+        CircuitSettings settings;
+    };
+    const Settings settings[] = {
+        {"decade_1",                {0, std::nullopt, std::nullopt}},
+        {"decade_1M_current_1m",    {6, 1e-3F,        std::nullopt}},
+        {"decade_100_minus_50u_1",  {2, -50e-6F,      1.0F}},
+        {"tolerance_99",            {std::nullopt, std::nullopt, 99.0F}},
+        {"largest_current",         {6, FLT_MAX,      5.0F}},
+        {"smallest_current",        {3, -FLT_TRUE_MIN, 0.0F}},
+    };
+    // clang-format on
+    auto fill = [&](const std::string& name, int kind, float uin, float uout, int shift,
+                    const CircuitSettings& circuit, const char* separator) {
+        ref::Model model;
+        model.LoadE24();
+        model.SetSeries(Describe(series()).name);
+        model.separator = separator;
+        model.state.DividerKind = kind;
+        model.state.RatioShift = shift;
+        model.state.Uin = ref::FromSingleBits(std::bit_cast<std::uint32_t>(uin));
+        model.state.Uout = ref::FromSingleBits(std::bit_cast<std::uint32_t>(uout));
+        model.state.MaxError = ref::Value::Of(-100);
+        model.state.MinError = ref::Value::Of(100);
+        model.circuit.decadeExponent = circuit.r2DecadeExponent;
+        const auto single = [](std::optional<float> f) {
+            return f ? std::optional(ref::FromSingleBits(std::bit_cast<std::uint32_t>(*f))) : std::nullopt;
+        };
+        model.circuit.current = single(circuit.current);
+        model.circuit.tolerance = single(circuit.sourceTolerancePercent);
+        Calculation calc;
+        calc.SetSeries(series());
+        calc.SetDecimalSeparator(DecimalSeparator::FromSetting(separator));
+        differential::Mismatches m;
+        m.Same("settings accepted", calc.SetCircuitParameters(circuit).has_value(), false);
+        StateOf(calc) = differential::ToCalculation(model.state);
+        std::optional<Fault> fault;
+        try {
+            FillTable(calc);
+        } catch (const ArithmeticFault& f) {
+            fault = f.fault();
+        }
+        const ref::FillRecord record = model.FillTable();
+        m.Same("fault", differential::FaultName(fault), differential::FaultName(record.fault));
+        differential::CompareState(m, StateOf(calc), model.state);
+        differential::CompareSheet(m, calc, model.sheet);
+        char input[200];
+        std::snprintf(input, sizeof input, "%s %s: kind %d, Uin %a, Uout %a, shift %d, \"%s\"",
+                      Describe(series()).name, name.c_str(), kind, double{uin}, double{uout}, shift,
+                      separator);
+        Check(input, m.str());
+    };
+    // Where the decade of 1 megohm leaves the single range before the
+    // table's own decade does, and the table's bounds.
+    std::vector<int> shifts = ShiftsAtTheBounds(size());
+    for (const int decades : {32, 33})
+        for (const int more : {-1, 0, 1})
+            shifts.push_back(decades * size() + more);
+    for (const Voltages& v : voltages)
+        for (const Settings& s : settings)
+            for (int shift : shifts)
+                fill(std::string(v.name) + " " + s.name, v.dividerKind, v.uin, v.uout, shift, s.settings,
+                     ",");
+
+    // Ordinary voltages and settings at and next to the shift where the
+    // deviations change sign.
+    const int ordinary = Count(Scaled(3000));
+    for (int i = 0; i < ordinary; ++i) {
+        const bool resistive = OneIn(2);
+        float uin = static_cast<float>(Uniform(1, 999));
+        uin /= static_cast<float>(OneIn(2) ? 10 : 100);
+        float uout = static_cast<float>(Uniform(1, 999));
+        uout /= static_cast<float>(OneIn(2) ? 10 : 100);
+        if (resistive == (uin < uout))
+            std::swap(uin, uout);
+        const double ratio = resistive ? double{uin} / uout - 1 : double{uout} / uin - 1;
+        const int shift = ratio > 0
+                              ? static_cast<int>(std::lround(size() * std::log10(ratio))) + Uniform(-1, 1)
+                              : 0;
+        CircuitSettings circuit;
+        if (!OneIn(4))
+            circuit.r2DecadeExponent = Uniform(0, kMostR2DecadeExponent);
+        if (circuit.r2DecadeExponent && !OneIn(3))
+            circuit.current = ReadCurrent(CurrentText()).value.value_or(0.0F);
+        if (!OneIn(3) || !circuit.Any())
+            circuit.sourceTolerancePercent = ReadTolerancePercent(ToleranceText()).value.value_or(1.0F);
+        fill("ordinary", resistive ? 1 : 2, uin, uout, shift, circuit, Separator());
+    }
+    Report("fills");
+}
+
+TEST_F(DifferentialTest, CircuitSettingTexts)
+{
+    // clang-format off
+    const char* const decades[] = {"1", "10", "100", "1k", "10k", "100k", "1M", "1000", "10000", "100000",
+                                   "1000000", "1000k", "100k", "", "0", "2", "1K", "1m", "10M", "10000000",
+                                   "10000k", "1e3", " 1", "1 ", "1,0", "k", "M", "01", "1k0", "1kk", "1\u03A9"};
+    const char* const currents[] = {"50u", "-10n", "0,1m", "1", "0", "-0", "1,5u", "1.5e-6", "\u00B5", "1\u00B5",
+                                    "1\u03BC", "5mu", "1p", "999m", "u", "-u", "+u", " 5u", "5u ", "5 u", "5uA", "5U",
+                                    "5M", "5e3m", "5E3m", "1e-3", "1e39", "3,4028235e38", "3,40282357e38",
+                                    "4e38u", "1e-46", "1e-50p", "1e5120", "-1e5120", ".m", "m",
+                                    "1,5,0m", "0,000000000000000000000000000000000000000000001"};
+    const char* const tolerances[] = {"0", "1", "0,5", "5", "99", "99,99999", "99,999999", "100", "-1", "-0",
+                                      "1e-45", "1e2", "abc", "", "1%", " 1", "1e5120", "1e4940"};
+    // clang-format on
+    const auto read = [&](const char* decade, const char* current, const char* tolerance) {
+        Calculation calc;
+        ref::Model model;
+        Check(std::string("decade ") + (decade ? decade : "off") + ", current " + (current ? current : "off")
+                  + ", tolerance " + (tolerance ? tolerance : "off"),
+              differential::CompareSettings(calc, model, decade, current, tolerance));
+    };
+    for (const char* d : decades)
+        read(d, nullptr, nullptr);
+    for (const char* c : currents) {
+        read("1k", c, nullptr);
+        read(nullptr, c, nullptr);
+    }
+    for (const char* t : tolerances)
+        read(nullptr, nullptr, t);
+    for (int i = 0; i < Count(3000); ++i) {
+        std::string c = NumberText();
+        if (!OneIn(3))
+            c += OneIn(2) ? "u" : "m";
+        const std::string t = NumberText();
+        read(OneIn(2) ? "100" : nullptr, c.c_str(), t.c_str());
+    }
 }
 
 TEST_F(DifferentialTest, Conversions)
@@ -514,7 +856,8 @@ TEST_F(DifferentialTest, NumberTexts)
             values.push_back(b);
     for (int i = 0; i < Count(60); ++i) {
         // A 15-digit decimal with a 5 appended: the half-up step's own case.
-        const std::string digits = std::to_string(Uniform(1, 9)) + Digits(14) + "5";
+        std::string digits = std::to_string(Uniform(1, 9));
+        digits += Digits(14) + "5";
         for (const ref::ExtendedBits& b : Neighbours(exact(digits.c_str(), Uniform(-40, 40)), 1))
             values.push_back(b);
     }
@@ -636,9 +979,10 @@ TEST_F(DifferentialTest, NumberTexts)
                     6.4e10F})
         for (int u = -1; u <= 1; ++u)
             decades.push_back(std::bit_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(u));
-    for (int i = 0; i < Count(200); ++i)
-        decades.push_back((static_cast<std::uint32_t>(Bits()) & 0x7FFFFFU)
-                          | static_cast<std::uint32_t>(Uniform(127 - 60, 127 + 60)) << 23);
+    for (int i = 0; i < Count(200); ++i) {
+        const auto mantissa = static_cast<std::uint32_t>(Bits()) & 0x7FFFFFU;
+        decades.push_back(mantissa | static_cast<std::uint32_t>(Uniform(127 - 60, 127 + 60)) << 23);
+    }
     const std::uint8_t entries[] = {0, 1, 9, 10, 15, 22, 47, 62, 91, 99, 100, 128, 255};
     for (std::uint32_t decade : decades)
         for (std::uint8_t entry : entries) {
@@ -664,6 +1008,10 @@ TEST_F(DifferentialTest, NumberTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesDifferentialTest, ::testing::ValuesIn(kAllSeries),
+                         [](const ::testing::TestParamInfo<Series>& info) {
+                             return Describe(info.param).name;
+                         });
+INSTANTIATE_TEST_SUITE_P(EverySeries, CircuitDifferentialTest, ::testing::ValuesIn(kAllSeries),
                          [](const ::testing::TestParamInfo<Series>& info) {
                              return Describe(info.param).name;
                          });

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "form_fixture.h"
+#include "forms/circuitdialog.h"
 
 namespace vantimo::test {
 namespace {
@@ -66,6 +67,14 @@ TEST_P(AccessibleNameTest, FieldsAreNamedByTheirLabels)
     // The name follows the label when the circuit changes.
     Click("rb2");
     EXPECT_EQ(Name(Edit("eUin")), Said("Referenčné napätie :", "Reference voltage:"));
+    // The circuit's dialog: each field by its label, with the unit.
+    CircuitDialog& dialog = form.CircuitParametersDialog();
+    const auto field = [&dialog](const char* name) {
+        return dialog.findChild<QLineEdit*>(QLatin1String(name));
+    };
+    EXPECT_EQ(Name(field("eDecade")), Said("Dekáda R2 (Ω):", "R2's decade (Ω):"));
+    EXPECT_EQ(Name(field("eCurrent")), Said("Prúd (A):", "Current (A):"));
+    EXPECT_EQ(Name(field("eTolerance")), Said("Tolerancia zdroja (± %):", "Source tolerance (± %):"));
 }
 
 TEST_P(AccessibleNameTest, ButtonsAreNamedByTheirCaptions)
@@ -175,6 +184,27 @@ TEST_F(FormTest, EveryNumberIsHeardWithItsMinusSignAsTheValueShown)
             }
         }
     }
+}
+
+// With the circuit's settings, the rows' parts, Uout, the divider current and
+// the bands too; a load fed into the middle gives negative currents.
+TEST_F(FormTest, CircuitRowsAreHeardWithTheirMinusSignsAsShown)
+{
+    boxes.Expect([](QDialog& box) {
+        dynamic_cast<CircuitDialog&>(box).SetEntries({"1k", "-1m", "1"});
+        PressKey(box, Qt::Key_Return);
+    });
+    Find<QAction>("circuitParameters")->trigger();
+    ASSERT_TRUE(form.calculation().circuitParameters().Any());
+    Compute("12", "5");
+    QAccessibleTableInterface* table = Accessible(Grid())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(Index(0, 1).data(Qt::ToolTipRole).toString().contains(u'-'));
+    for (int column = 0; column < 4; ++column)
+        for (int row = 1; row <= 24; ++row) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " column " << column);
+            ExpectHeardAsShown(table->cellAt(row - 1, column), Index(column, row));
+        }
 }
 
 // ---- the grid as assistive technology follows it ----------------------------

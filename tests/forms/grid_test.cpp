@@ -1003,6 +1003,7 @@ TEST_P(ContextMenuTest, OffersBothEntriesAndCopiesTheRowClickedOn)
     QStringList series = {""};
     for (const char* name : {"E3", "E6", "E12", "E24 (checked)", "E48", "E96", "E192"})
         series << Said("Rad ", "Series ") + QLatin1String(name);
+    series << "" << Said("Parametre obvodu…", "Circuit parameters…");
     EXPECT_EQ(entries(menu), QStringList({copyRow + " (disabled)", copyTable + " (disabled)"}) + series);
     const QPointer<QMenu> closed = menu;
     QTest::keyClick(menu, Qt::Key_Escape);

@@ -742,6 +742,168 @@ std::string Sheet::Text(int column, int row) const
     }
 }
 
+// ---- the circuit's parts ----
+
+namespace {
+
+const char* const kDecadeRefusal = "Dekáda R2 musí byť 1, 10, 100, 1k, 10k, 100k alebo 1M Ω !";
+const char* const kCurrentSyntaxRefusal = "Nesprávna hodnota prúdu !";
+const char* const kCurrentRangeRefusal = "Hodnota prúdu je príliš veľká !";
+const char* const kCurrentWithoutDecadeRefusal = "Prúd sa dá zadať len spolu s dekádou R2 !";
+const char* const kToleranceSyntaxRefusal = "Nesprávna hodnota tolerancie !";
+const char* const kToleranceRangeRefusal = "Tolerancia musí byť aspoň 0 % a menej ako 100 % !";
+
+// A number of the voltages' syntax, stored as a single: nothing where it is
+// refused, `tooLarge` where it is infinite or does not fit.
+SettingRead StoredSetting(const std::string& prepared, const char* syntaxRefusal, const char* tooLarge)
+{
+    try {
+        const Conversion c = Convert(prepared);
+        if (!c.accepted)
+            return {std::nullopt, syntaxRefusal};
+        if (!c.value.infinite)
+            return {Store(c.value), ""};
+    } catch (const Fault&) {
+    }
+    return {std::nullopt, tooLarge};
+}
+
+Value OutputWithCurrent(std::int32_t kind, const Value& r1, const Value& r2, const Value& uin,
+                        const Value& current)
+{
+    if (kind == 1) {
+        const Value top = Mul(r2, uin);
+        const Value sum = Add(r1, r2);
+        const Value unloaded = Div(top, sum);
+        const Value parallel = Div(Mul(r1, r2), sum);
+        return Sub(unloaded, Mul(current, parallel));
+    }
+    const Value top = Mul(Add(r1, r2), uin);
+    const Value unloaded = Div(top, r2);
+    return Add(unloaded, Mul(current, r1));
+}
+
+// x (100 + percent) / 100
+Value AtPercent(const Value& x, const Value& percent)
+{
+    return Div(Mul(x, Add(Value::Of(100), percent)), Value::Of(100));
+}
+
+}  // namespace
+
+DecadeRead ReadR2Decade(std::string_view text)
+{
+    // Every spelling of every decade.
+    for (int exponent = 0; exponent <= 6; ++exponent) {
+        std::vector<std::string> spellings = {"1" + std::string(static_cast<std::size_t>(exponent), '0')};
+        if (exponent >= 3)
+            spellings.push_back("1" + std::string(static_cast<std::size_t>(exponent - 3), '0') + "k");
+        if (exponent == 6)
+            spellings.push_back("1M");
+        for (const std::string& spelling : spellings)
+            if (text == spelling)
+                return {exponent, ""};
+    }
+    return {std::nullopt, kDecadeRefusal};
+}
+
+SettingRead ReadCurrent(std::string_view text)
+{
+    static const std::pair<std::string, int> prefixes[] = {{"p", 12},     {"n", 9},      {"u", 6},
+                                                           {"\u00B5", 6}, {"\u03BC", 6}, {"m", 3}};
+    std::string number(text);
+    int exponent = 0;
+    for (const auto& [prefix, e] : prefixes)
+        if (number.size() >= prefix.size()
+            && number.compare(number.size() - prefix.size(), prefix.size(), prefix) == 0) {
+            number.resize(number.size() - prefix.size());
+            exponent = e;
+            break;
+        }
+    const std::string prepared = FirstCommaAsPoint(number);
+    // A prefix is the number's exponent: it cannot have another.
+    if (exponent != 0 && (prepared.find('e') != std::string::npos || prepared.find('E') != std::string::npos))
+        return {std::nullopt, kCurrentSyntaxRefusal};
+    const SettingRead plain = StoredSetting(prepared, kCurrentSyntaxRefusal, kCurrentRangeRefusal);
+    if (exponent == 0 || plain.refusal == kCurrentSyntaxRefusal)
+        return plain;
+    return StoredSetting(prepared + "e-" + std::to_string(exponent), kCurrentSyntaxRefusal,
+                         kCurrentRangeRefusal);
+}
+
+SettingRead ReadTolerancePercent(std::string_view text)
+{
+    SettingRead read = StoredSetting(FirstCommaAsPoint(text), kToleranceSyntaxRefusal,
+                                     kToleranceRangeRefusal);
+    if (read.value
+        && ((read.value->negative && !read.value->IsZero()) || Compare(*read.value, Value::Of(100)) >= 0))
+        return {std::nullopt, kToleranceRangeRefusal};
+    return read;
+}
+
+std::string CheckSettings(const CircuitSettings& settings)
+{
+    if (settings.decadeExponent && (*settings.decadeExponent < 0 || *settings.decadeExponent > 6))
+        return kDecadeRefusal;
+    if (settings.current && settings.current->infinite)
+        return kCurrentRangeRefusal;
+    if (settings.current && !settings.decadeExponent)
+        return kCurrentWithoutDecadeRefusal;
+    if (settings.tolerance
+        && ((settings.tolerance->negative && !settings.tolerance->IsZero())
+            || Compare(*settings.tolerance, Value::Of(100)) >= 0))
+        return kToleranceRangeRefusal;
+    return "";
+}
+
+CircuitRow ComputeCircuitRow(const Row& row, std::int32_t dividerKind, const Value& uin, const Value& uout,
+                             const CircuitSettings& settings)
+{
+    // 10^|power|, with power the decade less the place of the first digit.
+    const int power = settings.decadeExponent ? *settings.decadeExponent - (row.digits - 1) : 0;
+    long long ten = 1;
+    for (int i = 0; i < std::abs(power); ++i)
+        ten *= 10;
+    const auto scaled = [&](const Value& x) {
+        return power >= 0 ? Mul(x, Value::Of(ten)) : Div(x, Value::Of(ten));
+    };
+    CircuitRow c;
+    c.current = settings.current.value_or(Value::Of(0));
+    c.tolerance = settings.tolerance.value_or(Value::Of(0));
+    c.r1Decade = Store(scaled(row.decade));
+    c.r1Ohms = Mul(Value::Of(row.r1Entry), c.r1Decade);
+    c.r2Ohms = scaled(Value::Of(row.r2));
+    c.uout = Store(OutputWithCurrent(dividerKind, c.r1Ohms, c.r2Ohms, uin, c.current));
+    c.error = Store(Sub(Mul(Div(c.uout, uout), Value::Of(100)), Value::Of(100)));
+    if (dividerKind == 1)
+        c.dividerCurrent = Store(Div(Add(uin, Mul(c.current, c.r2Ohms)), Add(c.r1Ohms, c.r2Ohms)));
+    else
+        c.dividerCurrent = Store(Div(uin, c.r2Ohms));
+    return c;
+}
+
+Spread CornerSpread(const CircuitRow& circuit, std::int32_t dividerKind, const Value& uin,
+                    const Value& resistorPercent)
+{
+    const Value resistor[2] = {Negated(resistorPercent), resistorPercent};
+    const Value source[2] = {Negated(circuit.tolerance), circuit.tolerance};
+    std::optional<Spread> spread;
+    for (const Value& s : source)
+        for (const Value& p1 : resistor)
+            for (const Value& p2 : resistor) {
+                const Value u = Store(OutputWithCurrent(dividerKind, AtPercent(circuit.r1Ohms, p1),
+                                                        AtPercent(circuit.r2Ohms, p2), AtPercent(uin, s),
+                                                        circuit.current));
+                if (!spread)
+                    spread = Spread{u, u};
+                if (Compare(u, spread->low) < 0)
+                    spread->low = u;
+                if (Compare(u, spread->high) > 0)
+                    spread->high = u;
+            }
+    return *spread;
+}
+
 namespace {
 
 SeriesTable EveryOther(const SeriesTable& finer, std::string name, int stride)
@@ -808,6 +970,15 @@ void Model::SetSeries(std::string_view name)
     sheet.rows.assign(static_cast<std::size_t>(next.size()), std::nullopt);
 }
 
+void Model::SetCircuit(const CircuitSettings& settings)
+{
+    circuit = settings;
+    if (!settings.Any())
+        for (std::optional<Row>& row : sheet.rows)
+            if (row)
+                row->circuit.reset();
+}
+
 void Model::Fill(FillRecord& record)
 {
     State& s = state;
@@ -848,14 +1019,20 @@ void Model::Fill(FillRecord& record)
         const Value ratio = Div(uoutCalc, s.Uout);
         const Value percent = Mul(ratio, Value::Of(100));
         const Value errorPct = Store(Sub(percent, Value::Of(100)));
-        const Row written{mantissa(row), mantissa(r1Index), s.Decade,       uoutCalc,
-                          errorPct,      separator,         series_->digits};
+        Row written{mantissa(row), mantissa(r1Index), s.Decade,        uoutCalc,
+                    errorPct,      separator,         series_->digits, {}};
+        // With settings the circuit's deviation decides the extremes.
+        Value deciding = errorPct;
+        if (circuit.Any()) {
+            written.circuit = ComputeCircuitRow(written, s.DividerKind, s.Uin, s.Uout, circuit);
+            deciding = written.circuit->error;
+        }
         sheet.rows.at(static_cast<std::size_t>(row)) = written;
         record.written[static_cast<std::size_t>(row)] = written;
-        if (Compare(errorPct, s.MaxError) > 0)
-            s.MaxError = errorPct;
-        if (Compare(errorPct, s.MinError) < 0)
-            s.MinError = errorPct;
+        if (Compare(deciding, s.MaxError) > 0)
+            s.MaxError = deciding;
+        if (Compare(deciding, s.MinError) < 0)
+            s.MinError = deciding;
         if (++r1Index == n) {
             r1Index = 0;
             s.Decade = Store(Mul(s.Decade, ten));

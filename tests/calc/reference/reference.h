@@ -120,6 +120,39 @@ struct State {
     Value Decade;  // single
 };
 
+// The circuit's settings of a request, each off while empty: R2's decade as
+// the exponent of 10^n ohms, the current in amperes and the source's
+// tolerance in per cent (singles).
+struct CircuitSettings {
+    std::optional<int> decadeExponent;
+    std::optional<Value> current;
+    std::optional<Value> tolerance;
+    bool Any() const { return decadeExponent || current || tolerance; }
+};
+
+// The readers of the settings' texts: the value, or the refusal's text.
+struct DecadeRead {
+    std::optional<int> exponent;
+    std::string refusal;
+};
+struct SettingRead {
+    std::optional<Value> value;  // single
+    std::string refusal;
+};
+DecadeRead ReadR2Decade(std::string_view text);
+SettingRead ReadCurrent(std::string_view text);
+SettingRead ReadTolerancePercent(std::string_view text);
+// The refusal's text, or empty for settings that may be used.
+std::string CheckSettings(const CircuitSettings& settings);
+
+// A row's numbers with the settings (singles, the ohms extended).
+struct CircuitRow {
+    Value r1Decade, r1Ohms, r2Ohms, uout, error, dividerCurrent, current, tolerance;
+};
+struct Spread {
+    Value low, high;  // singles
+};
+
 // A pair row as written, with the separator of its fill.
 struct Row {
     std::uint16_t r2 = 0;
@@ -127,7 +160,15 @@ struct Row {
     Value decade, uout, error;  // singles
     std::string separator;
     int digits = 2;  // of the series' mantissas, for R1's fixed forms
+    std::optional<CircuitRow> circuit;  // where the fill had settings
 };
+
+// The circuit's numbers of a row of the given circuit and voltages (singles);
+// each throws Fault.
+CircuitRow ComputeCircuitRow(const Row& row, std::int32_t dividerKind, const Value& uin, const Value& uout,
+                             const CircuitSettings& settings);
+Spread CornerSpread(const CircuitRow& circuit, std::int32_t dividerKind, const Value& uin,
+                    const Value& resistorPercent);
 
 using Rows = std::vector<std::optional<Row>>;
 
@@ -162,6 +203,7 @@ public:
     State state;
     Sheet sheet;
     std::string separator = ".";
+    CircuitSettings circuit;  // set through SetCircuit
     // The stepping buttons: disabled until a search pass completes.
     bool steppingEnabled = false;
 
@@ -170,6 +212,9 @@ public:
     // sheet and gives it N rows. E24 fills from the state's E24.
     void SetSeries(std::string_view name);
     const SeriesTable& series() const { return *series_; }
+    // Settings that CheckSettings accepts. Cleared ones take the rows'
+    // circuit numbers with them: only a fill with settings writes them.
+    void SetCircuit(const CircuitSettings& settings);
     FillRecord FillTable();
     Outcome Compute(std::string_view uinText, std::string_view uoutText, bool resistive);
     Outcome StepRatio(int step);
