@@ -321,6 +321,66 @@ Examples:
         <source>riadok %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source>počet stlačení patrí pred nastavenia.</source>
+        <translation>the number of presses goes before the settings.</translation>
+    </message>
+    <message>
+        <source>nastavenie je dekada=, prud= alebo tolerancia= (po anglicky decade=, current=, tolerance=).</source>
+        <translation>a setting is decade=, current= or tolerance= (in Slovak dekada=, prud=, tolerancia=).</translation>
+    </message>
+    <message>
+        <source>%1 je v riadku dvakrát.</source>
+        <translation>%1 is given twice in the line.</translation>
+    </message>
+    <message>
+        <source>%1 chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov).</source>
+        <translation>%1 wants 1, 10, 100, 1k, 10k, 100k or 1M (ohms).</translation>
+    </message>
+    <message>
+        <source>%1 chce prúd v ampéroch, napríklad 50u, -10n alebo 0,1m (predpony p, n, u, µ a m).</source>
+        <translation>%1 wants a current in amperes, such as 50u, -10n or 0.1m (prefixes p, n, u, µ and m).</translation>
+    </message>
+    <message>
+        <source>%1 chce prúd, ktorý sa zmestí do čísla s jednoduchou presnosťou.</source>
+        <translation>%1 wants a current that fits a single-precision number.</translation>
+    </message>
+    <message>
+        <source>%1 chce percentá ako číslo, napríklad 1 alebo 0,5.</source>
+        <translation>%1 wants per cent as a number, such as 1 or 0.5.</translation>
+    </message>
+    <message>
+        <source>%1 chce aspoň 0 a menej ako 100 percent.</source>
+        <translation>%1 wants at least 0 and less than 100 per cent.</translation>
+    </message>
+    <message>
+        <source>--dekada</source>
+        <translation>--decade</translation>
+    </message>
+    <message>
+        <source>--prud</source>
+        <translation>--current</translation>
+    </message>
+    <message>
+        <source>--tolerancia</source>
+        <translation>--tolerance</translation>
+    </message>
+    <message>
+        <source>dekada=</source>
+        <translation>decade=</translation>
+    </message>
+    <message>
+        <source>prud=</source>
+        <translation>current=</translation>
+    </message>
+    <message>
+        <source>tolerancia=</source>
+        <translation>tolerance=</translation>
+    </message>
+    <message>
+        <source>%1 sa dá zadať len spolu s %2: prúd potrebuje odpory v ohmoch.</source>
+        <translation>%1 needs %2 as well: a current needs the resistors in ohms.</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

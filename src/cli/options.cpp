@@ -1,5 +1,8 @@
 #include "cli/options.h"
 
+#include <string>
+#include <utility>
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -100,6 +103,35 @@ Príklad:
   Vantimo --rada E96 12 5
   printf 'o 12 5\ns 1,25 5 -2\n' | Vantimo --format json --davka -
 )");
+
+// The message of a setting's refusal, the setting named as given.
+QString SettingRefusalMessage(SettingRefusal refusal, const QString& name)
+{
+    switch (refusal) {
+    case SettingRefusal::DecadeNotPowerOfTen:
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov).")
+            .arg(name);
+    case SettingRefusal::CurrentSyntax:
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 chce prúd v ampéroch, napríklad 50u, -10n alebo 0,1m "
+                                           "(predpony p, n, u, µ a m).")
+            .arg(name);
+    case SettingRefusal::CurrentOutOfRange:
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 chce prúd, ktorý sa zmestí do čísla s jednoduchou presnosťou.")
+            .arg(name);
+    case SettingRefusal::CurrentWithoutDecade: break;  // said with both names, by SettingsRefusal
+    case SettingRefusal::ToleranceSyntax:
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 chce percentá ako číslo, napríklad 1 alebo 0,5.")
+            .arg(name);
+    case SettingRefusal::ToleranceOutOfRange:
+        return QCoreApplication::translate("CommandLine", "%1 chce aspoň 0 a menej ako 100 percent.")
+            .arg(name);
+    }
+    return name;
+}
 
 bool LooksLikeNegativeVoltage(const QString& argument)
 {
@@ -311,6 +343,71 @@ std::optional<int> StepCount(QStringView text)
     return negative ? -count : count;
 }
 
+QString SettingOptionName(Setting setting)
+{
+    switch (setting) {
+    case Setting::Decade: return QCoreApplication::translate("CommandLine", "--dekada");
+    case Setting::Current: return QCoreApplication::translate("CommandLine", "--prud");
+    case Setting::Tolerance: return QCoreApplication::translate("CommandLine", "--tolerancia");
+    }
+    return {};
+}
+
+QString SettingFieldName(Setting setting)
+{
+    switch (setting) {
+    case Setting::Decade: return QCoreApplication::translate("CommandLine", "dekada=");
+    case Setting::Current: return QCoreApplication::translate("CommandLine", "prud=");
+    case Setting::Tolerance: return QCoreApplication::translate("CommandLine", "tolerancia=");
+    }
+    return {};
+}
+
+std::optional<QString> ReadSetting(Setting setting, const QString& text, const QString& name,
+                                   Request& request)
+{
+    const std::string typed = text.toStdString();
+    std::optional<SettingRefusal> refusal;
+    switch (setting) {
+    case Setting::Decade: {
+        const SettingRead<int> read = ReadR2Decade(typed);
+        refusal = read.refusal;
+        request.settings.r2DecadeExponent = read.value;
+        request.settingTexts.decade = text;
+        break;
+    }
+    case Setting::Current: {
+        const SettingRead<float> read = ReadCurrent(typed);
+        refusal = read.refusal;
+        request.settings.current = read.value;
+        request.settingTexts.current = text;
+        break;
+    }
+    case Setting::Tolerance: {
+        const SettingRead<float> read = ReadTolerancePercent(typed);
+        refusal = read.refusal;
+        request.settings.sourceTolerancePercent = read.value;
+        request.settingTexts.tolerance = text;
+        break;
+    }
+    }
+    if (refusal)
+        return SettingRefusalMessage(*refusal, name);
+    return std::nullopt;
+}
+
+std::optional<QString> SettingsRefusal(const Request& request, QString (*name)(Setting))
+{
+    const std::optional<SettingRefusal> refusal = CheckSettings(request.settings);
+    if (!refusal)
+        return std::nullopt;
+    if (*refusal == SettingRefusal::CurrentWithoutDecade)
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 sa dá zadať len spolu s %2: prúd potrebuje odpory v ohmoch.")
+            .arg(name(Setting::Current), name(Setting::Decade));
+    return SettingRefusalMessage(*refusal, name(Setting::Decade));  // the readers refuse the rest
+}
+
 std::variant<Options, int> ReadOptions(int argc, char** argv)
 {
     // The long names in Slovak and in English, in every language.
@@ -327,9 +424,16 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
                                    {}, QStringLiteral("SÚBOR"));
     const QCommandLineOption series({QStringLiteral("r"), QStringLiteral("rada"), QStringLiteral("series")},
                                     {}, QStringLiteral("RAD"));
+    const QCommandLineOption decade({QStringLiteral("dekada"), QStringLiteral("decade")}, {},
+                                    QStringLiteral("OHMY"));
+    const QCommandLineOption current({QStringLiteral("prud"), QStringLiteral("current")}, {},
+                                     QStringLiteral("A"));
+    const QCommandLineOption tolerance({QStringLiteral("tolerancia"), QStringLiteral("tolerance")}, {},
+                                       QStringLiteral("PERCENTÁ"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
-    const QList<QCommandLineOption> options{feedback, steps, format, separator, batch, series, help, version};
+    const QList<QCommandLineOption> options{feedback, steps,   format,    separator, batch,  series,
+                                            decade,   current, tolerance, help,      version};
     QCommandLineParser parser;
     parser.addOptions(options);
     QString valueOptions = QStringLiteral("|");  // the names of those that take a value, "|k|krok|..."
@@ -395,6 +499,19 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
         return UsageError(
             QCoreApplication::translate("CommandLine", "--rada chce E3, E6, E12, E24, E48, E96 alebo E192."));
     Options chosen;
+    // In a batch the settings hold for every line that does not give its own.
+    const std::pair<const QCommandLineOption&, Setting> settings[] = {{decade, Setting::Decade},
+                                                                      {current, Setting::Current},
+                                                                      {tolerance, Setting::Tolerance}};
+    for (const auto& [option, setting] : settings)
+        if (parser.isSet(option))
+            if (const std::optional<QString> refusal = ReadSetting(setting, parser.value(option),
+                                                                   SettingOptionName(setting),
+                                                                   chosen.request))
+                return UsageError(*refusal);
+    if (!batchRun)
+        if (const std::optional<QString> refusal = SettingsRefusal(chosen.request, SettingOptionName))
+            return UsageError(*refusal);
     chosen.format = *chosenFormat;
     chosen.separator = decimal;
     chosen.series = *chosenSeries;
@@ -407,8 +524,10 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
         chosen.batch = TextBytes(byteParser.value(batch));
         return chosen;
     }
-    chosen.request = {parser.isSet(feedback) ? Circuit::Feedback : Circuit::Resistive, voltages[0],
-                      voltages[1], stepCount};
+    chosen.request.circuit = parser.isSet(feedback) ? Circuit::Feedback : Circuit::Resistive;
+    chosen.request.uinText = voltages[0];
+    chosen.request.uoutText = voltages[1];
+    chosen.request.steps = stepCount;
     return chosen;
 }
 

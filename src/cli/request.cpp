@@ -63,6 +63,7 @@ Calculation NewCalculation(const DecimalSeparator& separator, Series series)
 
 Answer Run(Calculation& calc, const Request& request)
 {
+    calc.SetCircuitParameters(request.settings);  // checked where they were read
     const Session session = calc.Run(request.uinText.toStdString(), request.uoutText.toStdString(),
                                      request.circuit, request.steps);
     Answer answer;

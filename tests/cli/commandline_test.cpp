@@ -527,6 +527,37 @@ const BatchCase kBatchCases[] = {
     {"feedback_english",        "feedback 1,25 5 2",          {"-s", "1,25", "5", "-k", "2"},        0, ""},
     {"circuit_in_capitals",     "O 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový).",
      "the circuit is r (resistive) or f (feedback)."},
+    // The circuit's settings after the presses, the keys in English or Slovak.
+    {"settings_after_presses",  "o 12 5 0 decade=1k current=50u", {"--dekada", "1k", "--prud", "50u", "12", "5"}, 0, ""},
+    {"slovak_settings_no_presses", "s 1,25 5 dekada=100 prud=50u tolerancia=1",
+     {"-s", "--decade", "100", "--current", "50u", "--tolerance", "1", "1,25", "5"},                     0, ""},
+    {"accented_key_any_order",  "o 12 5 -1 prúd=-1m dekada=10",   {"-k", "-1", "--prud", "-1m", "--dekada", "10", "12", "5"}, 0, ""},
+    {"tolerance_alone",         "f 1,25 3,3 tolerance=0,5",   {"-s", "--tolerancia", "0,5", "1,25", "3,3"}, 0, ""},
+    {"settings_and_a_fault",    "o 12 0 decade=1k",           {"--dekada", "1k", "12", "0"},         8, ""},
+    {"setting_before_presses",  "o 12 5 decade=1k 2",         {},  2, "počet stlačení patrí pred nastavenia.",
+     "the number of presses goes before the settings."},
+    {"unknown_setting",         "o 12 5 ohms=1k",             {},  2,
+     "nastavenie je dekada=, prud= alebo tolerancia= (po anglicky decade=, current=, tolerance=).",
+     "a setting is decade=, current= or tolerance= (in Slovak dekada=, prud=, tolerancia=)."},
+    {"setting_given_twice",     "o 12 5 decade=1k dekada=10k", {}, 2, "dekada= je v riadku dvakrát.",
+     "decade= is given twice in the line."},
+    {"current_without_decade",  "o 12 5 current=1m",          {},  2,
+     "prud= sa dá zadať len spolu s dekada=: prúd potrebuje odpory v ohmoch.",
+     "current= needs decade= as well: a current needs the resistors in ohms."},
+    {"decade_not_a_power",      "o 12 5 decade=3k",           {},  2, "dekada= chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov).",
+     "decade= wants 1, 10, 100, 1k, 10k, 100k or 1M (ohms)."},
+    {"decade_empty",            "o 12 5 dekada=",             {},  2, "dekada= chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov).",
+     "decade= wants 1, 10, 100, 1k, 10k, 100k or 1M (ohms)."},
+    {"current_not_a_number",    "o 12 5 decade=1k current=5mA", {}, 2,
+     "prud= chce prúd v ampéroch, napríklad 50u, -10n alebo 0,1m (predpony p, n, u, µ a m).",
+     "current= wants a current in amperes, such as 50u, -10n or 0.1m (prefixes p, n, u, µ and m)."},
+    {"current_too_large",       "o 12 5 decade=1 current=1e39", {}, 2,
+     "prud= chce prúd, ktorý sa zmestí do čísla s jednoduchou presnosťou.",
+     "current= wants a current that fits a single-precision number."},
+    {"tolerance_not_a_number",  "f 1,25 5 tolerance=1%",      {},  2, "tolerancia= chce percentá ako číslo, napríklad 1 alebo 0,5.",
+     "tolerance= wants per cent as a number, such as 1 or 0.5."},
+    {"tolerance_a_hundred",     "f 1,25 5 tolerancia=100",    {},  2, "tolerancia= chce aspoň 0 a menej ako 100 percent.",
+     "tolerance= wants at least 0 and less than 100 per cent."},
 };
 // clang-format on
 
@@ -1237,6 +1268,20 @@ void PrintTo(const SaidCase& c, std::ostream* out) { *out << c.name; }
 #define VANTIMO_BATCH_FIELDS_EN                                                                         \
     "Vantimo: with --batch the circuit, the voltages and the presses are in the file's lines. Vantimo " \
     "--help shows how.\n"
+#define VANTIMO_DECADE \
+    "Vantimo: --dekada chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov). Návod ukáže Vantimo --help.\n"
+#define VANTIMO_DECADE_EN \
+    "Vantimo: --decade wants 1, 10, 100, 1k, 10k, 100k or 1M (ohms). Vantimo --help shows how.\n"
+#define VANTIMO_CURRENT                                                                                           \
+    "Vantimo: --prud chce prúd v ampéroch, napríklad 50u, -10n alebo 0,1m (predpony p, n, u, µ a m). Návod " \
+    "ukáže Vantimo --help.\n"
+#define VANTIMO_CURRENT_EN                                                                                    \
+    "Vantimo: --current wants a current in amperes, such as 50u, -10n or 0.1m (prefixes p, n, u, µ and m). " \
+    "Vantimo --help shows how.\n"
+#define VANTIMO_TOLERANCE \
+    "Vantimo: --tolerancia chce aspoň 0 a menej ako 100 percent. Návod ukáže Vantimo --help.\n"
+#define VANTIMO_TOLERANCE_EN \
+    "Vantimo: --tolerance wants at least 0 and less than 100 per cent. Vantimo --help shows how.\n"
 #define VANTIMO_NOT_OPENED_EN \
     "Vantimo: the graphical display cannot be opened; Vantimo --help describes the command line.\n"
 
@@ -1411,6 +1456,34 @@ const SaidCase kSaidCases[] = {
     {"format_unknown",              {"--format", "xml", "12", "5"},          {}, "", kFiles, 2,
         "Vantimo: --format chce text, csv alebo json. Návod ukáže Vantimo --help.\n",
         "Vantimo: --format wants text, csv or json. Vantimo --help shows how.\n"},
+    // The circuit's settings, each refused value, the option named in the language.
+    {"decade_not_a_power_of_ten",   {"--dekada", "2k", "12", "5"},           {}, "", kFiles, 2, VANTIMO_DECADE,
+        VANTIMO_DECADE_EN},
+    {"decade_above_a_megohm",       {"--decade", "10M", "12", "5"},          {}, "", kFiles, 2, VANTIMO_DECADE,
+        VANTIMO_DECADE_EN},
+    {"decade_below_an_ohm",         {"--dekada=0,1", "-s", "1,25", "5"},     {}, "", kFiles, 2, VANTIMO_DECADE,
+        VANTIMO_DECADE_EN},
+    {"decade_in_a_batch",           {"--dekada", "1K", "-d", "-"},           {}, "o 12 5\n", kFiles, 2, VANTIMO_DECADE,
+        VANTIMO_DECADE_EN},
+    {"current_without_decade",      {"--prud", "50u", "12", "5"},            {}, "", kFiles, 2,
+        "Vantimo: --prud sa dá zadať len spolu s --dekada: prúd potrebuje odpory v ohmoch. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --current needs --decade as well: a current needs the resistors in ohms. Vantimo --help shows how.\n"},
+    {"current_with_a_unit",         {"--dekada", "1k", "--prud", "50uA", "12", "5"}, {}, "", kFiles, 2, VANTIMO_CURRENT,
+        VANTIMO_CURRENT_EN},
+    {"current_prefix_and_exponent", {"--dekada", "1k", "--current", "1e3u", "12", "5"}, {}, "", kFiles, 2, VANTIMO_CURRENT,
+        VANTIMO_CURRENT_EN},
+    {"current_not_utf8",            {"--dekada", "1k", "--prud", "5\xb5", "12", "5"}, {}, "", kFiles, 2, VANTIMO_CURRENT,
+        VANTIMO_CURRENT_EN},
+    {"current_beyond_a_single",     {"--dekada", "1k", "--prud", "-1e39", "12", "5"}, {}, "", kFiles, 2,
+        "Vantimo: --prud chce prúd, ktorý sa zmestí do čísla s jednoduchou presnosťou. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --current wants a current that fits a single-precision number. Vantimo --help shows how.\n"},
+    {"tolerance_with_a_sign",       {"--tolerancia", "1%", "12", "5"},       {}, "", kFiles, 2,
+        "Vantimo: --tolerancia chce percentá ako číslo, napríklad 1 alebo 0,5. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --tolerance wants per cent as a number, such as 1 or 0.5. Vantimo --help shows how.\n"},
+    {"tolerance_a_hundred",         {"--tolerancia", "100", "12", "5"},      {}, "", kFiles, 2, VANTIMO_TOLERANCE,
+        VANTIMO_TOLERANCE_EN},
+    {"tolerance_negative",          {"--tolerance=-0,1", "12", "5"},         {}, "", kFiles, 2, VANTIMO_TOLERANCE,
+        VANTIMO_TOLERANCE_EN},
 };
 // clang-format on
 
