@@ -398,6 +398,90 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
 INSTANTIATE_TEST_SUITE_P(Requests, TableTest, ::testing::ValuesIn(kTableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the circuit's numbers, worked by hand -----------------------------------
+
+struct WorkedCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    const char *r1, *r2;  // the row's cells
+    const char* key;  // of the row's object, "bands" with the band's index and key
+    double value;  // worked from the formulas, exact to the digits written
+};
+void PrintTo(const WorkedCase& c, std::ostream* out) { *out << c.name; }
+
+// Resistive, a load drawing I: Uout = (Uin R2 - I R1 R2) / (R1 + R2), the
+// current through R1 (Uin + I R2) / (R1 + R2). Feedback, the pin's I through
+// R1: Uout = Uref (R1 + R2) / R2 + I R1, through R2 Uref / R2. A corner
+// takes each part at 100 -+ its per cent.
+// clang-format off
+const WorkedCase kWorkedCases[] = {
+    // 1,1 k and 1 k loaded by 1 mA: (12 * 1000 - 0,001 * 1100 * 1000) / 2100 = 10900 / 2100.
+    {"load_pulls_uout_down",      {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "uoutWithCurrent", 10900.0 / 2100},
+    // 10900 / 2100 / 5 = 1,038095...: +3,8095 %.
+    {"load_deviation",            {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "errorWithCurrent", 100 * (10900.0 / 10500 - 1)},
+    // (12 + 0,001 * 1000) / 2100 = 13 / 2100 A through R1.
+    {"load_current_through_r1",   {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "dividerCurrent", 13.0 / 2100},
+    // The nominal parts: 11 and 10 at 100 ohm per unit.
+    {"load_r1_in_ohms",           {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "r1Ohms", 1100},
+    {"load_r2_in_ohms",           {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "r2Ohms", 1000},
+    // The regulator, 300 and 100 ohms, 50 uA from the adjust pin:
+    // 1,25 * 400 / 100 + 50e-6 * 300 = 5 + 0,015.
+    {"adjust_pin_raises_uout",    {"-s", "--dekada", "100", "--prud", "50u", "1,25", "5"}, "30", "10", "uoutWithCurrent", 5.015},
+    // 1,25 / 100 = 12,5 mA through R2, what a minimum load asks for.
+    {"adjust_pin_current_in_r2",  {"-s", "--dekada", "100", "--prud", "50u", "1,25", "5"}, "30", "10", "dividerCurrent", 0.0125},
+    // A feedback pin whose 2 uA flow out: 1,25 * 82 / 20 - 2e-6 * 62000 = 5,125 - 0,124.
+    {"pin_current_lowers_uout",   {"-s", "--dekada", "10k", "--prud", "-2u", "1,25", "5"}, "62", "20", "uoutWithCurrent", 5.001},
+    {"pin_current_deviation",     {"-s", "--dekada", "10k", "--prud", "-2u", "1,25", "5"}, "62", "20", "errorWithCurrent", 0.02},
+    {"pin_current_in_r2_ohms",    {"-s", "--dekada", "10k", "--prud", "-2u", "1,25", "5"}, "62", "20", "r2Ohms", 20000},
+    // The reference at 1,25 +- 1 %, the parts +- 1 %: highest with R1 high
+    // and R2 low, 1,2625 * (303 + 99) / 99 + 50e-6 * 303 = 507,525 / 99 + 0,01515.
+    {"regulator_corner_high",     {"-s", "--dekada", "100", "--prud", "50u", "--tolerancia", "1", "1,25", "5"}, "30", "10",
+     "bands 0 uoutMax", 507.525 / 99 + 0.01515},
+    // Lowest: 1,2375 * (297 + 101) / 101 + 50e-6 * 297 = 492,525 / 101 + 0,01485.
+    {"regulator_corner_low",      {"-s", "--dekada", "100", "--prud", "50u", "--tolerancia", "1", "1,25", "5"}, "30", "10",
+     "bands 0 uoutMin", 492.525 / 101 + 0.01485},
+    // The loaded divider with Uin +- 1 % and the parts +- 5 %: lowest with
+    // Uin and R2 low, R1 high, (11,88 * 950 - 0,001 * 1155 * 950) / 2105.
+    {"loaded_corner_low",         {"--dekada", "1k", "--prud", "1m", "--tolerancia", "1", "12", "5"}, "11", "10",
+     "bands 1 uoutMin", 10188.75 / 2105},
+    // Highest: (12,12 * 1050 - 0,001 * 1045 * 1050) / 2095.
+    {"loaded_corner_high",        {"--dekada", "1k", "--prud", "1m", "--tolerancia", "1", "12", "5"}, "11", "10",
+     "bands 1 uoutMax", 11628.75 / 2095},
+};
+// clang-format on
+
+class WorkedTest : public ::testing::TestWithParam<WorkedCase> {};
+
+TEST_P(WorkedTest, JsonHoldsTheNumberWorkedByHand)
+{
+    const WorkedCase& c = GetParam();
+    QStringList arguments{QStringLiteral("-f"), QStringLiteral("json")};
+    for (const char* argument : c.arguments)
+        arguments << QString::fromUtf8(argument);
+    const Finished run = RunProgram(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    std::optional<QJsonObject> found;
+    for (const QJsonValue& row : QJsonDocument::fromJson(run.out).object()[u"rows"].toArray()) {
+        const QJsonArray cells = row[u"cells"].toArray();
+        if (cells[0].toString() == QString::fromLatin1(c.r1)
+            && cells[1].toString() == QString::fromLatin1(c.r2))
+            found = row.toObject();
+    }
+    ASSERT_TRUE(found) << c.r1 << " " << c.r2;
+    const QStringList key = QString::fromLatin1(c.key).split(u' ');
+    const QJsonValue value = key.size() == 1 ? (*found)[key[0]]
+                                             : (*found)[key[0]].toArray()[key[1].toInt()][key[2]];
+    ASSERT_TRUE(value.isDouble()) << c.key;
+    // Worked in extended precision and stored as a single: within its
+    // rounding; a deviation within what Uout's rounding moves it, a step of
+    // a single near 5 V (2^-21 V) being 1e-5 per cent of it.
+    const double within = key[0] == u"errorWithCurrent" ? 1e-5 : std::abs(c.value) * 1e-6;
+    EXPECT_NEAR(value.toDouble(), c.value, within) << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedTest, ::testing::ValuesIn(kWorkedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- failures ----------------------------------------------------------------
 
 struct FailureCase {
