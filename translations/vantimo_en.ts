@@ -49,6 +49,69 @@ for the voltages entered!</translation>
         <source> Chyba %</source>
         <translation> Error %</translation>
     </message>
+    <message>
+        <source>Dekáda R2 musí byť 1, 10, 100, 1k, 10k, 100k alebo 1M Ω !</source>
+        <translation>R2&apos;s decade must be 1, 10, 100, 1k, 10k, 100k or 1M Ω!</translation>
+    </message>
+    <message>
+        <source>Nesprávna hodnota prúdu !</source>
+        <translation>Invalid current!</translation>
+    </message>
+    <message>
+        <source>Hodnota prúdu je príliš veľká !</source>
+        <translation>The current is too large!</translation>
+    </message>
+    <message>
+        <source>Prúd sa dá zadať len spolu s dekádou R2 !</source>
+        <translation>A current can be given only together with R2&apos;s decade!</translation>
+    </message>
+    <message>
+        <source>Nesprávna hodnota tolerancie !</source>
+        <translation>Invalid tolerance!</translation>
+    </message>
+    <message>
+        <source>Tolerancia musí byť aspoň 0 % a menej ako 100 % !</source>
+        <translation>The tolerance must be at least 0 % and less than 100 %!</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitText</name>
+    <message>
+        <source>Prúd deličom: %1</source>
+        <translation>Divider current: %1</translation>
+    </message>
+    <message>
+        <source>Prúd záťaže: %1</source>
+        <translation>Load current: %1</translation>
+    </message>
+    <message>
+        <source>Prúd vývodu regulátora: %1</source>
+        <translation>Regulator pin current: %1</translation>
+    </message>
+    <message>
+        <source>Odpory ±%1 %: Uout %2 … %3 V (%4 … %5 %)</source>
+        <translation>Resistors ±%1 %: Uout %2 … %3 V (%4 … %5 %)</translation>
+    </message>
+    <message>
+        <source>Odpory ±%1 %, zdroj ±%6 %: Uout %2 … %3 V (%4 … %5 %)</source>
+        <translation>Resistors ±%1 %, source ±%6 %: Uout %2 … %3 V (%4 … %5 %)</translation>
+    </message>
+    <message>
+        <source>Odpory ±%1 %, referencia ±%6 %: Uout %2 … %3 V (%4 … %5 %)</source>
+        <translation>Resistors ±%1 %, reference ±%6 %: Uout %2 … %3 V (%4 … %5 %)</translation>
+    </message>
+    <message>
+        <source>R2 %1</source>
+        <translation>R2 %1</translation>
+    </message>
+    <message>
+        <source>I %1</source>
+        <translation>I %1</translation>
+    </message>
+    <message>
+        <source>zdroj ±%1 %</source>
+        <translation>source ±%1 %</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -8,11 +8,30 @@
 
 #include "calc/calculation.h"
 #include "calc/extended.h"
+#include "common/circuittext.h"
 #include "common/language.h"
 #include "common/reporttext.h"
 
 namespace vantimo {
 namespace {
+
+// A line of a first row's circuit details (CircuitDetailLines).
+QString CircuitLine(const CircuitSettings& settings, const char* uin, Circuit circuit, int line)
+{
+    Calculation calc;
+    calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+    calc.LoadE24();
+    calc.SetCircuitParameters(settings);
+    calc.Compute(uin, "5", circuit);
+    return CircuitDetailLines(*calc.sheet().Pair(1), *calc.CircuitNumbers(1)).at(line);
+}
+// R2's decade 100 Ω, a regulator pin's 50 µA and the reference's ±1 %.
+QString FeedbackRowLine(int line) { return CircuitLine({2, 50e-6F, 1.0F}, "1,25", Circuit::Feedback, line); }
+// R2's decade 1 kΩ and a load of 1 mA, with Uin's ±0,5 % or without.
+QString ResistiveRowLine(int line, std::optional<float> tolerance)
+{
+    return CircuitLine({3, 1e-3F, tolerance}, "12", Circuit::Resistive, line);
+}
 
 const char* const kSlovakNoDisplay =
     "Vantimo potrebuje grafický displej; príkazový riadok popíše Vantimo --help.";
@@ -115,6 +134,45 @@ const TextCase kTextCases[] = {
     {"display_not_opened",  [] { return DisplayNotOpenedText(); },
         "Vantimo: grafický displej sa nedá otvoriť; príkazový riadok popíše Vantimo --help.",
         "Vantimo: the graphical display cannot be opened; Vantimo --help describes the command line."},
+    {"decade_refused",      [] { return SettingRefusalMessage(SettingRefusal::DecadeNotPowerOfTen); },
+        "Dekáda R2 musí byť 1, 10, 100, 1k, 10k, 100k alebo 1M Ω !",
+        "R2's decade must be 1, 10, 100, 1k, 10k, 100k or 1M Ω!"},
+    {"current_syntax",      [] { return SettingRefusalMessage(SettingRefusal::CurrentSyntax); },
+        "Nesprávna hodnota prúdu !",
+        "Invalid current!"},
+    {"current_too_large",   [] { return SettingRefusalMessage(SettingRefusal::CurrentOutOfRange); },
+        "Hodnota prúdu je príliš veľká !",
+        "The current is too large!"},
+    {"current_no_decade",   [] { return SettingRefusalMessage(SettingRefusal::CurrentWithoutDecade); },
+        "Prúd sa dá zadať len spolu s dekádou R2 !",
+        "A current can be given only together with R2's decade!"},
+    {"tolerance_syntax",    [] { return SettingRefusalMessage(SettingRefusal::ToleranceSyntax); },
+        "Nesprávna hodnota tolerancie !",
+        "Invalid tolerance!"},
+    {"tolerance_range",     [] { return SettingRefusalMessage(SettingRefusal::ToleranceOutOfRange); },
+        "Tolerancia musí byť aspoň 0 % a menej ako 100 % !",
+        "The tolerance must be at least 0 % and less than 100 %!"},
+    {"settings_summary",    [] { return CircuitSettingsSummary({2, -1.5e-3F, 0.5F}, DecimalSeparator::FromSetting(",")); },
+        "R2 100 Ω, I -1,5 mA, zdroj ±0,5 %",
+        "R2 100 Ω, I -1,5 mA, source ±0,5 %"},
+    {"divider_current",     [] { return FeedbackRowLine(0); },
+        "Prúd deličom: 12,5 mA",
+        "Divider current: 12,5 mA"},
+    {"pin_current",         [] { return FeedbackRowLine(1); },
+        "Prúd vývodu regulátora: 50 µA",
+        "Regulator pin current: 50 µA"},
+    {"band_with_reference", [] { return FeedbackRowLine(2); },
+        "Odpory ±1 %, referencia ±1 %: Uout 4,8913 … 5,1417 V (-2,17 … 2,83 %)",
+        "Resistors ±1 %, reference ±1 %: Uout 4,8913 … 5,1417 V (-2,17 … 2,83 %)"},
+    {"load_current",        [] { return ResistiveRowLine(1, 0.5F); },
+        "Prúd záťaže: 1 mA",
+        "Load current: 1 mA"},
+    {"band_with_source",    [] { return ResistiveRowLine(2, 0.5F); },
+        "Odpory ±1 %, zdroj ±0,5 %: Uout 5,1027 … 5,2790 V (2,05 … 5,58 %)",
+        "Resistors ±1 %, source ±0,5 %: Uout 5,1027 … 5,2790 V (2,05 … 5,58 %)"},
+    {"band_alone",          [] { return ResistiveRowLine(2, {}); },
+        "Odpory ±1 %: Uout 5,1309 … 5,2502 V (2,62 … 5,00 %)",
+        "Resistors ±1 %: Uout 5,1309 … 5,2502 V (2,62 … 5,00 %)"},
 };
 // clang-format on
 
@@ -129,9 +187,9 @@ TEST_P(SharedTextTest, ReadsInTheLanguageInUse)
 {
     const TextCase& c = GetParam();
     UseLanguage(Language::English);
-    EXPECT_EQ(c.text(), QString::fromUtf8(c.english));
+    EXPECT_EQ(c.text().toStdString(), c.english);
     UseLanguage(Language::Slovak);
-    EXPECT_EQ(c.text(), QString::fromUtf8(c.slovak));
+    EXPECT_EQ(c.text().toStdString(), c.slovak);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SharedTextTest, ::testing::ValuesIn(kTextCases),
