@@ -444,6 +444,22 @@ Examples:
         <source>%1 sa dá zadať len spolu s %2: prúd potrebuje odpory v ohmoch.</source>
         <translation>%1 needs %2 as well: a current needs the resistors in ohms.</translation>
     </message>
+    <message>
+        <source>R1 (Ω)</source>
+        <translation>R1 (Ω)</translation>
+    </message>
+    <message>
+        <source>R2 (Ω)</source>
+        <translation>R2 (Ω)</translation>
+    </message>
+    <message>
+        <source>Uout s prúdom</source>
+        <translation>Uout with current</translation>
+    </message>
+    <message>
+        <source>Chyba s prúdom %</source>
+        <translation>Error with current %</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

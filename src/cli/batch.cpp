@@ -128,7 +128,7 @@ QStringList Texts(const std::vector<Said>& said)
 // One line's result after what `out` holds; whether it gave a table,
 // nothing for a blank line.
 std::optional<bool> AnswerLine(QString text, int line, Format format, const DecimalSeparator& separator,
-                               Series series, const Request& run, std::string& out)
+                               Series series, const Request& run, std::size_t cellColumns, std::string& out)
 {
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
@@ -155,7 +155,7 @@ std::optional<bool> AnswerLine(QString text, int line, Format format, const Deci
             }
         },
         BatchRequest(result.fields, run));
-    AppendBatchResult(out, result, format);
+    AppendBatchResult(out, result, format, cellColumns);
     return result.table != nullptr;
 }
 
@@ -183,12 +183,19 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
     constexpr std::size_t kBlock = 1 << 16;
     constexpr std::size_t kLongLine = 1 << 20;
     std::string pending;  // results not yet written
+    std::size_t cellColumns = ResultSheet::kColumns;
     if (format == Format::Csv) {
         // The calculation writes the header with a table: CSV's header row
-        // takes it from the window's own example.
+        // takes it from the window's own example, with the run's settings,
+        // so that the circuit's columns are there when the run gives one.
+        // Their names need no decade, which a line may give.
         Calculation example = NewCalculation(separator, series);
+        CircuitSettings settings = run.settings;
+        if (settings.current && !settings.r2DecadeExponent)
+            settings.r2DecadeExponent = 0;
+        example.SetCircuitParameters(settings);
         example.Run("12", "5", Circuit::Resistive, 0);
-        pending = FormatBatchHead(format, example.sheet());
+        pending = FormatBatchHead(format, example, run.settings.Any(), cellColumns);
     }
     const auto send = [&](bool flush) {
         const std::optional<int> failed = WriteOut(pending, flush);
@@ -207,7 +214,7 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
     int line = 0;
     for (ssize_t length; (length = getline(&buffer, &capacity, input)) >= 0;) {
         const std::optional<bool> table = AnswerLine(QString::fromUtf8(buffer, length), ++line, format,
-                                                     separator, series, run, pending);
+                                                     separator, series, run, cellColumns, pending);
         everyTable = everyTable && table.value_or(true);
         if (table && (answerEachLine || pending.size() >= kBlock)) {
             if (const auto failed = send(answerEachLine)) {

@@ -105,7 +105,7 @@ Príklad:
 )");
 
 // The message of a setting's refusal, the setting named as given.
-QString SettingRefusalMessage(SettingRefusal refusal, const QString& name)
+QString SettingRefusalSaid(SettingRefusal refusal, const QString& name)
 {
     switch (refusal) {
     case SettingRefusal::DecadeNotPowerOfTen:
@@ -392,7 +392,7 @@ std::optional<QString> ReadSetting(Setting setting, const QString& text, const Q
     }
     }
     if (refusal)
-        return SettingRefusalMessage(*refusal, name);
+        return SettingRefusalSaid(*refusal, name);
     return std::nullopt;
 }
 
@@ -405,7 +405,7 @@ std::optional<QString> SettingsRefusal(const Request& request, QString (*name)(S
         return QCoreApplication::translate("CommandLine",
                                            "%1 sa dá zadať len spolu s %2: prúd potrebuje odpory v ohmoch.")
             .arg(name(Setting::Current), name(Setting::Decade));
-    return SettingRefusalMessage(*refusal, name(Setting::Decade));  // the readers refuse the rest
+    return SettingRefusalSaid(*refusal, name(Setting::Decade));  // the readers refuse the rest
 }
 
 std::variant<Options, int> ReadOptions(int argc, char** argv)

@@ -4,13 +4,16 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
-#include "calc/calculation.h"
 
+#include "calc/calculation.h"
 #include "calc/celltext.h"
+#include "calc/tolerance.h"
 #include "cli/jsonoutput.h"
+#include "common/circuittext.h"
 #include "common/reporttext.h"
 
 namespace vantimo {
@@ -22,33 +25,88 @@ std::string_view View(const QByteArray& bytes)
 }
 
 // The sheet's texts are UTF-8 already: every format is built as bytes in a
-// std::string.
-using Row = std::array<std::string_view, ResultSheet::kColumns>;
+// std::string. A row has the sheet's four cells, then the circuit's where
+// its settings are given.
+using Row = std::vector<std::string_view>;
 
-// A sheet's texts: the header as the grid shows it, in the language in use,
-// and the pair rows' cells.
-struct SheetTexts {
-    explicit SheetTexts(const ResultSheet& sheet)
-        : header(HeaderTexts(sheet)),
-          pairs(static_cast<std::size_t>(sheet.RowCount() - 1))
-    {
-        for (int row = 1; row < sheet.RowCount(); ++row)
-            pairs[static_cast<std::size_t>(row - 1)] = sheet.Row(row);
+// "Prúd deličom: 12,5 mA" as a column's name and a cell: the text up to the
+// first ": " and after it.
+std::pair<QString, QString> NameAndCell(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    return colon < 0 ? std::pair{QString(), line} : std::pair{line.left(colon), line.mid(colon + 2)};
+}
+
+// A row's circuit texts: the parts in ohms, Uout with the current and its
+// deviation, the divider's current and the bands, each as a name and a cell.
+std::vector<std::pair<QString, QString>> CircuitColumns(const PairRow& pair, const CircuitRow& circuit)
+{
+    std::vector<std::pair<QString, QString>> columns;
+    const RowTexts cells = CircuitCellTexts(pair, circuit);
+    const char* const names[] = {QT_TRANSLATE_NOOP("CommandLine", "R1 (Ω)"),
+                                 QT_TRANSLATE_NOOP("CommandLine", "R2 (Ω)"),
+                                 QT_TRANSLATE_NOOP("CommandLine", "Uout s prúdom"),
+                                 QT_TRANSLATE_NOOP("CommandLine", "Chyba s prúdom %")};
+    for (int column = 0; column < ResultSheet::kColumns; ++column)
+        columns.emplace_back(QCoreApplication::translate("CommandLine", names[column]), cells[column]);
+    columns.push_back(NameAndCell(DividerCurrentLine(pair, circuit)));
+    QStringList bands;
+    try {
+        bands = CircuitBandLines(pair, circuit);
+    } catch (const ArithmeticFault&) {
+        // A corner beyond the numbers: its band's cells stay empty.
+        bands = QStringList(static_cast<qsizetype>(BandPercents(pair.series).size()), QString());
     }
-    HeaderCells header;
-    std::vector<ResultSheet::RowTexts> pairs;
+    for (const QString& band : bands)
+        columns.push_back(NameAndCell(band));
+    return columns;
+}
+
+// A table's texts: the header as the grid shows it, in the language in use,
+// and the pair rows' cells, each with the circuit's columns when
+// `circuitColumns` (empty where a row has none of its numbers).
+struct SheetTexts {
+    SheetTexts(const Calculation& calc, bool circuitColumns)
+    {
+        const ResultSheet& sheet = calc.sheet();
+        rows.resize(static_cast<std::size_t>(sheet.RowCount()));
+        for (const QByteArray& header : HeaderTexts(sheet))
+            rows[0].push_back(header);
+        for (int row = 1; row < sheet.RowCount(); ++row)
+            for (const CellText& cell : sheet.Row(row))
+                rows[static_cast<std::size_t>(row)].push_back(
+                    QByteArray(cell.view().data(), static_cast<qsizetype>(cell.view().size())));
+        if (!circuitColumns)
+            return;
+        std::size_t width = 0;
+        for (int row = 1; row < sheet.RowCount(); ++row) {
+            const CircuitRow* circuit = calc.CircuitNumbers(row);
+            if (!circuit)
+                continue;
+            const auto columns = CircuitColumns(*sheet.Pair(row), *circuit);
+            if (rows[0].size() == ResultSheet::kColumns)
+                for (const auto& [name, cell] : columns)
+                    rows[0].push_back(name.toUtf8());
+            for (const auto& [name, cell] : columns)
+                rows[static_cast<std::size_t>(row)].push_back(cell.toUtf8());
+            width = rows[0].size();
+        }
+        for (std::vector<QByteArray>& row : rows)
+            row.resize(std::max(width, row.size()));
+    }
+    std::vector<std::vector<QByteArray>> rows;
 };
 
-// The sheet's rows, N + 1 for a series of N; the header texts lose their
-// leading spaces. The views point into `texts`.
+// The rows, N + 1 for a series of N; the header texts lose their leading
+// spaces. The views point into `texts`.
 std::vector<Row> Cells(const SheetTexts& texts)
 {
-    std::vector<Row> rows(texts.pairs.size() + 1);
-    for (int column = 0; column < ResultSheet::kColumns; ++column)
-        rows[0][column] = HeaderText(View(texts.header[column]));
-    for (std::size_t row = 1; row < rows.size(); ++row)
-        for (int column = 0; column < ResultSheet::kColumns; ++column)
-            rows[row][column] = texts.pairs[row - 1][column].view();
+    std::vector<Row> rows;
+    for (const std::vector<QByteArray>& cells : texts.rows) {
+        rows.emplace_back();
+        for (const QByteArray& cell : cells)
+            rows.back().push_back(rows.size() == 1 ? HeaderText(View(cell)) : View(cell));
+    }
     return rows;
 }
 
@@ -59,12 +117,12 @@ void Append(std::string& out, std::string_view bytes)
 
 void AppendAligned(std::string& out, const std::vector<Row>& rows)
 {
-    std::array<std::size_t, ResultSheet::kColumns> width{};
+    std::vector<std::size_t> width(rows[0].size());
     for (const Row& row : rows)
-        for (int column = 0; column < ResultSheet::kColumns; ++column)
+        for (std::size_t column = 0; column < row.size(); ++column)
             width[column] = std::max(width[column], Utf8Characters(row[column]));
     for (const Row& row : rows) {
-        for (int column = 0; column < ResultSheet::kColumns - 1; ++column) {
+        for (std::size_t column = 0; column + 1 < row.size(); ++column) {
             Append(out, row[column]);
             out.append(width[column] + 2 - Utf8Characters(row[column]), ' ');
         }
@@ -91,7 +149,7 @@ void AppendCsvField(std::string& out, std::string_view text)
 
 void AppendCsvRow(std::string& out, const Row& row)
 {
-    for (int column = 0; column < ResultSheet::kColumns; ++column) {
+    for (std::size_t column = 0; column < row.size(); ++column) {
         if (column > 0)
             out += ',';
         AppendCsvField(out, row[column]);
@@ -99,8 +157,9 @@ void AppendCsvRow(std::string& out, const Row& row)
 }
 
 // The request's columns as typed, line, circuit, UIN, UOUT and presses, then
-// the four cells, then the exit code and the messages.
-void AppendBatchCsv(std::string& out, const BatchResult& result)
+// the cells (`cellColumns` of them: the circuit's after the four when the
+// run gives a setting), then the exit code and the messages.
+void AppendBatchCsv(std::string& out, const BatchResult& result, std::size_t cellColumns)
 {
     std::string request = std::to_string(result.line);
     for (int field = 0; field < 4; ++field) {
@@ -112,12 +171,13 @@ void AppendBatchCsv(std::string& out, const BatchResult& result)
     AppendCsvField(after, View(result.messages.join(u'\n').toUtf8()));
     after += '\n';
     if (!result.table) {
-        out += request + std::string(ResultSheet::kColumns - 1, ',') + after;
+        out += request + std::string(cellColumns - 1, ',') + after;
         return;
     }
-    const SheetTexts texts(result.table->sheet());
-    const std::vector<Row> rows = Cells(texts);
+    const SheetTexts texts(*result.table, cellColumns > ResultSheet::kColumns);
+    std::vector<Row> rows = Cells(texts);
     for (std::size_t row = 1; row < rows.size(); ++row) {
+        rows[row].resize(cellColumns);
         out += request;
         AppendCsvRow(out, rows[row]);
         out += after;
@@ -134,7 +194,7 @@ void AppendBatchText(std::string& out, const BatchResult& result)
     for (const QString& message : result.messages)
         out += message.toStdString() + '\n';
     if (result.table)
-        AppendAligned(out, Cells(SheetTexts(result.table->sheet())));
+        AppendAligned(out, Cells(SheetTexts(*result.table, result.request->settings.Any())));
     out += '\n';
 }
 
@@ -157,7 +217,7 @@ std::string_view HeaderText(std::string_view header)
 
 std::string FormatTable(const Calculation& calc, const Request& request, Format format)
 {
-    const SheetTexts texts(calc.sheet());
+    const SheetTexts texts(calc, request.settings.Any());
     const std::vector<Row> rows = Cells(texts);
     std::string out;
     switch (format) {
@@ -173,23 +233,27 @@ std::string FormatTable(const Calculation& calc, const Request& request, Format 
     return out;
 }
 
-std::string FormatBatchHead(Format format, const ResultSheet& sheet)
+std::string FormatBatchHead(Format format, const Calculation& example, bool circuitColumns,
+                            std::size_t& cellColumns)
 {
+    cellColumns = ResultSheet::kColumns;
     if (format != Format::Csv)
         return {};
     // The sheet's header as the tables write it, after the request's columns;
     // the other columns are named as JSON's keys, in every language.
     std::string head = "line,circuit,uin,uout,steps,";
-    const SheetTexts texts(sheet);
-    AppendCsvRow(head, Cells(texts)[0]);
+    const SheetTexts texts(example, circuitColumns);
+    const std::vector<Row> rows = Cells(texts);
+    cellColumns = rows[0].size();
+    AppendCsvRow(head, rows[0]);
     return head + ",exitCode,messages\n";
 }
 
-void AppendBatchResult(std::string& out, const BatchResult& result, Format format)
+void AppendBatchResult(std::string& out, const BatchResult& result, Format format, std::size_t cellColumns)
 {
     switch (format) {
     case Format::Text: AppendBatchText(out, result); break;
-    case Format::Csv: AppendBatchCsv(out, result); break;
+    case Format::Csv: AppendBatchCsv(out, result, cellColumns); break;
     case Format::Json: AppendBatchJson(out, result); break;
     }
 }

@@ -30,6 +30,8 @@
 
 #include "calc/calculation.h"
 #include "calc/series.h"
+#include "calc/tolerance.h"
+#include "common/circuittext.h"
 #include "common/language.h"
 #include "common/reporttext.h"
 
@@ -147,8 +149,13 @@ struct TableCase {
     // Texts the JSON holds as they are written: numbers in the form of the
     // shortest text that reads back as the same double.
     std::vector<const char*> jsonTexts = {};
+    CircuitSettings settings = {};  // as the arguments give them
 };
 void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
+
+// A setting as the calculation reads it from its text.
+float Current(const char* text) { return *ReadCurrent(text).value; }
+float Tolerance(const char* text) { return *ReadTolerancePercent(text).value; }
 
 // clang-format off
 const TableCase kTableCases[] = {
@@ -208,6 +215,19 @@ const TableCase kTableCases[] = {
     // The search ends by its message after passes that enabled the buttons:
     // the presses go on, the message said first.
     {"presses_after_the_message", {"-s", "-k", "-1", "--", "-3.3", "-1.2"}, kFeedback, "-3.3", "-1.2", -1},
+    // The circuit's settings: its columns after the grid's, its numbers in JSON.
+    {"regulator_adjust_pin",     {"-s", "--dekada", "100", "--prud", "50u", "--tolerancia", "1", "1,25", "5"},
+     kFeedback, "1,25", "5", 0, Series::E24, {"\"settings\": {\"decade\": {\"typed\": \"100\", \"ohms\": 100}, "
+     "\"current\": {\"typed\": \"50u\", \"stored\": 4.999999873689376e-05}, \"tolerance\": {\"typed\": \"1\", \"stored\": 1}},",
+     "\"r1Ohms\": 300, \"r2Ohms\": 100,"}, {2, Current("50u"), Tolerance("1")}},
+    {"loaded_divider_e12",       {"-r", "E12", "--decade", "1k", "--current", "1m", "12", "5"},
+     kResistive, "12", "5", 0, Series::E12, {"\"r1Ohms\": 1000, \"r2Ohms\": 1000,"}, {3, Current("1m"), {}}},
+    {"load_pushing_in_presses",  {"--dekada=10k", "--prud=-0,1m", "12", "5", "-k", "-2"},
+     kResistive, "12", "5", -2, Series::E24, {}, {4, Current("-0,1m"), {}}},
+    {"decade_of_an_ohm_e192",    {"-r", "E192", "--dekada", "1", "5", "3,3"},
+     kResistive, "5", "3,3", 0, Series::E192, {"\"r2Ohms\": 1,"}, {0, {}, {}}},
+    {"tolerance_without_decade", {"--tolerance", "0,5", "-s", "1,25", "3,3", "-k", "2"},
+     kFeedback, "1,25", "3,3", 2, Series::E24, {}, {{}, {}, Tolerance("0,5")}},
 };
 // clang-format on
 
@@ -220,6 +240,7 @@ protected:
         calc.LoadE24();
         calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
         calc.SetSeries(c.series);
+        ASSERT_FALSE(calc.SetCircuitParameters(c.settings));
         const Session session = calc.Run(c.uin, c.uout, c.resistive, c.steps);
         ASSERT_TRUE(!session.request.message || session.request.message == Message::NoSuitableRatio);
         if (session.request.message)
@@ -236,6 +257,37 @@ protected:
         }
         for (QString& header : expected[0])
             header = header.trimmed();
+        if (c.settings.Any())
+            AddCircuitColumns();
+    }
+
+    // After the grid's cells, the shared texts of the circuit: the parts in
+    // ohms, Uout and its deviation with the current, the divider's current
+    // and the bands, each line's name as the column's.
+    void AddCircuitColumns()
+    {
+        UseLanguage(Language::Slovak);
+        const auto split = [](const QString& line, bool name) {
+            const qsizetype colon = line.indexOf(QStringLiteral(": "));
+            return name ? line.left(colon) : line.mid(colon + 2);
+        };
+        for (int row = 1; row < calc.sheet().RowCount(); ++row) {
+            const PairRow& pair = *calc.sheet().Pair(row);
+            const CircuitRow* circuit = calc.CircuitNumbers(row);
+            ASSERT_TRUE(circuit) << row;
+            const QStringList lines = QStringList{DividerCurrentLine(pair, *circuit)}
+                                      + CircuitBandLines(pair, *circuit);
+            if (row == 1) {
+                expected[0].insert(expected[0].end(),
+                                   {"R1 (Ω)", "R2 (Ω)", "Uout s prúdom", "Chyba s prúdom %"});
+                for (const QString& line : lines)
+                    expected[0].push_back(split(line, true));
+            }
+            for (const QString& cell : CircuitCellTexts(pair, *circuit))
+                expected[row].push_back(cell);
+            for (const QString& line : lines)
+                expected[row].push_back(split(line, false));
+        }
     }
 
     Finished RunWith(const char* format) const
@@ -358,6 +410,7 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
             << "shownShift " << json[u"shownShift"].toInt() << ", row " << row;
     EXPECT_EQ(json[u"steps"].toInt(), c.steps);
 
+    EXPECT_EQ(json.contains(u"settings"), c.settings.Any());
     const QJsonArray header = json[u"header"].toArray();
     ASSERT_EQ(header.size(), ResultSheet::kColumns);
     for (int column = 0; column < ResultSheet::kColumns; ++column)
@@ -392,6 +445,32 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
         EXPECT_EQ(got[u"r2"].toInt(), pair.r2);
         EXPECT_EQ(got[u"uout"].toDouble(), pair.uout);
         EXPECT_EQ(got[u"error"].toDouble(), pair.error);
+        // With the settings, the circuit's numbers: the parts nominal, R2 the
+        // series' value at its decade, R1 as many entries further as "r1"
+        // says; the others as stored, each band's ends over its corners.
+        const CircuitRow* circuit = calc.CircuitNumbers(row);
+        EXPECT_EQ(got.contains(u"r1Ohms"), c.settings.Any());
+        if (!circuit)
+            continue;
+        const int digits = Describe(c.series).digits;
+        const int shift = c.settings.r2DecadeExponent.value_or(digits - 1) - (digits - 1);
+        const std::string r2Nominal = std::to_string(pair.r2) + "e" + std::to_string(shift);
+        EXPECT_EQ(got[u"r2Ohms"].toDouble(), std::strtod(r2Nominal.c_str(), nullptr));
+        const std::string r1Nominal = std::to_string(pair.r1Entry) + "e" + std::to_string(power + shift);
+        EXPECT_EQ(got[u"r1Ohms"].toDouble(), std::strtod(r1Nominal.c_str(), nullptr));
+        EXPECT_EQ(got[u"uoutWithCurrent"].toDouble(), circuit->uout);
+        EXPECT_EQ(got[u"errorWithCurrent"].toDouble(), circuit->error);
+        EXPECT_EQ(got[u"dividerCurrent"].toDouble(), circuit->dividerCurrent);
+        const std::vector<double> percents = BandPercents(c.series);
+        const QJsonArray bands = got[u"bands"].toArray();
+        ASSERT_EQ(bands.size(), static_cast<qsizetype>(percents.size()));
+        for (std::size_t band = 0; band < percents.size(); ++band) {
+            const UoutSpread spread = CornerSpread(pair, *circuit, static_cast<float>(percents[band]));
+            const QJsonValue got = bands[static_cast<qsizetype>(band)];
+            EXPECT_EQ(got[u"percent"].toDouble(), percents[band]);
+            EXPECT_EQ(got[u"uoutMin"].toDouble(), spread.low);
+            EXPECT_EQ(got[u"uoutMax"].toDouble(), spread.high);
+        }
     }
 }
 
