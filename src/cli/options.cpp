@@ -49,13 +49,32 @@ Voľby (dlhé mená aj po anglicky):
                         rad odporov: E3, E6, E12, E24 (predvolený), E48, E96
                         alebo E192 (aj malým písmenom, e96); pri --davka platí
                         pre každý riadok
+  --dekada OHMY, --decade OHMY
+                        dekáda R2: 1, 10, 100, 1k, 10k, 100k alebo 1M (Ω);
+                        R2 potom prechádza hodnotami radu v ohmoch (pri 1k
+                        1000 až 9100) a R1 leží toľko krokov radu ďalej ako
+                        inak (ten istý pomer, tie isté riadky)
+  --prud A, --current A
+                        prúd v ampéroch, s predponou p, n, u, µ alebo m
+                        (50u, -10n, 0,1m), len spolu s --dekada; pri odporovom
+                        deliči prúd, ktorý záťaž berie zo stredu deliča
+                        (záporný, keď doň prúd dodáva), pri spätnoväzbovom
+                        prúd vývodu regulátora, ktorý tečie cez R1 popri
+                        prúde deliča (kladný, keď Uout zvyšuje)
+  --tolerancia PERCENTÁ, --tolerance PERCENTÁ
+                        ± tolerancia vstupného, pri spätnoväzbovom deliči
+                        referenčného napätia v percentách (0 až menej ako 100)
   -d, --davka SÚBOR, --batch SÚBOR
                         požiadavky zo súboru (- je štandardný vstup), jedna
-                        na riadok: OBVOD UIN UOUT [N], polia oddelené medzerou
-                        alebo tabulátorom; OBVOD je o, odporovy, odporový,
-                        r alebo resistive (odporový delič), alebo s,
-                        spatnovazbovy, spätnoväzbový, f alebo feedback
-                        (spätnoväzbový delič), N počet stlačení ako pri --krok
+                        na riadok: OBVOD UIN UOUT [N] [KĽÚČ=HODNOTA...], polia
+                        oddelené medzerou alebo tabulátorom; OBVOD je o,
+                        odporovy, odporový, r alebo resistive (odporový delič),
+                        alebo s, spatnovazbovy, spätnoväzbový, f alebo feedback
+                        (spätnoväzbový delič), N počet stlačení ako pri --krok;
+                        KĽÚČ=HODNOTA nastaví obvod riadku ako voľba: dekada=
+                        (decade=), prud= (prúd=, current=), tolerancia=
+                        (tolerance=); voľby --dekada, --prud a --tolerancia
+                        platia pre každý riadok, ktorý to isté nenastaví sám
   -h, --help            tento návod
   -v, --version         verzia programu
   --                    koniec volieb: všetko ďalej sú napätia
@@ -74,6 +93,15 @@ nedovolí, tak sa ani stlačenia nevykonajú; po chybe v neskoršom prechode id�
 stlačenia ďalej ako po chybe stlačenia. Po hlásení, že sa nedá nájsť vhodný
 pomer odporov, okno stláčať dovolí: stlačenia idú ďalej a tabuľka sa vypíše,
 ak posledné stlačenie skončilo bez chyby.
+
+Nastavenia obvodu (--dekada, --prud, --tolerancia): každý riadok tabuľky má za
+bunkami okna aj R1 a R2 v ohmoch, Uout s prúdom a jeho odchýlku, prúd deličom
+(cez R1 pri odporovom deliči, cez R2 pri spätnoväzbovom) a pre každú toleranciu
+odporov rozpätie Uout cez všetky kombinácie krajných hodnôt odporov, zdroja či
+referencie, s prúdom (text, csv; json: r1Ohms, r2Ohms, uoutWithCurrent,
+errorWithCurrent, dividerCurrent a bands s uoutMin a uoutMax). Hľadanie pomeru
+a stlačenia vyberajú podľa odchýlky s prúdom. Dávka v csv má tieto stĺpce, keď
+nastavenie dá niektorá z volieb.
 
 Dávka: každá požiadavka dá jeden výsledok pod svojím riadkom (text), riadky
 tabuľky so stĺpcami požiadavky pred bunkami (csv) alebo jeden objekt JSON na
@@ -101,7 +129,9 @@ Príklad:
   Vantimo 12 5
   Vantimo --spatnovazbovy --format csv 1,25 5
   Vantimo --rada E96 12 5
+  Vantimo -s --dekada 100 --prud 50u --tolerancia 1 1,25 5
   printf 'o 12 5\ns 1,25 5 -2\n' | Vantimo --format json --davka -
+  printf 'o 12 5 0 dekada=1k prud=1m\n' | Vantimo --davka -
 )");
 
 // The message of a setting's refusal, the setting named as given.

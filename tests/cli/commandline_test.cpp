@@ -1086,11 +1086,14 @@ TEST(CommandLine, HelpInEitherLanguageListsTheOptionsAndEveryExitCode)
     const HelpLanguage languages[] = {
         {"", "Použitie: Vantimo",
          {"-s, --spatnovazbovy, --feedback\n", "-k, --krok N, --steps N\n", "-f, --format F",
-          "-o, --oddelovac C, --separator C\n", "-d, --davka SÚBOR, --batch SÚBOR\n", "-r, --rada RAD, --series RAD\n"}},
+          "-o, --oddelovac C, --separator C\n", "-d, --davka SÚBOR, --batch SÚBOR\n", "-r, --rada RAD, --series RAD\n",
+          "  --dekada OHMY, --decade OHMY\n", "  --prud A, --current A\n",
+          "  --tolerancia PERCENTÁ, --tolerance PERCENTÁ\n"}},
         {"en", "Usage: Vantimo",
          {"-s, --spatnovazbovy, --feedback\n", "-k, --krok N, --steps N\n", "-f, --format F",
           "-o, --oddelovac C, --separator C\n", "-d, --davka FILE, --batch FILE\n",
-          "-r, --rada SERIES, --series SERIES\n"}},
+          "-r, --rada SERIES, --series SERIES\n", "  --dekada OHMS, --decade OHMS\n", "  --prud A, --current A\n",
+          "  --tolerancia PERCENT, --tolerance PERCENT\n"}},
     };
     // clang-format on
     for (const HelpLanguage& language : languages) {
