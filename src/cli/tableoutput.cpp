@@ -26,8 +26,21 @@ std::string_view View(const QByteArray& bytes)
 
 // The sheet's texts are UTF-8 already: every format is built as bytes in a
 // std::string. A row has the sheet's four cells, then the circuit's where
-// its settings are given.
-using Row = std::vector<std::string_view>;
+// its settings are given: four more, the divider's current and a band for
+// each of at most three tolerances. Held in place, as a batch makes many.
+class Row {
+public:
+    static constexpr std::size_t kMostCells = 2 * ResultSheet::kColumns + 1 + 3;
+    void push_back(std::string_view cell) { cells_.at(size_++) = cell; }
+    void resize(std::size_t size) { size_ = std::min(size, kMostCells); }
+    std::size_t size() const { return size_; }
+    std::string_view operator[](std::size_t column) const { return cells_[column]; }
+    std::string_view back() const { return cells_[size_ - 1]; }
+
+private:
+    std::array<std::string_view, kMostCells> cells_{};
+    std::size_t size_ = 0;
+};
 
 // "Prúd deličom: 12,5 mA" as a column's name and a cell: the text up to the
 // first ": " and after it.
@@ -67,45 +80,48 @@ std::vector<std::pair<QString, QString>> CircuitColumns(const PairRow& pair, con
 // `circuitColumns` (empty where a row has none of its numbers).
 struct SheetTexts {
     SheetTexts(const Calculation& calc, bool circuitColumns)
+        : header(HeaderTexts(calc.sheet())),
+          pairs(static_cast<std::size_t>(calc.sheet().RowCount() - 1))
     {
         const ResultSheet& sheet = calc.sheet();
-        rows.resize(static_cast<std::size_t>(sheet.RowCount()));
-        for (const QByteArray& header : HeaderTexts(sheet))
-            rows[0].push_back(header);
         for (int row = 1; row < sheet.RowCount(); ++row)
-            for (const CellText& cell : sheet.Row(row))
-                rows[static_cast<std::size_t>(row)].push_back(
-                    QByteArray(cell.view().data(), static_cast<qsizetype>(cell.view().size())));
+            pairs[static_cast<std::size_t>(row - 1)] = sheet.Row(row);
         if (!circuitColumns)
             return;
-        std::size_t width = 0;
+        circuit.resize(static_cast<std::size_t>(sheet.RowCount()));
         for (int row = 1; row < sheet.RowCount(); ++row) {
-            const CircuitRow* circuit = calc.CircuitNumbers(row);
-            if (!circuit)
+            const CircuitRow* numbers = calc.CircuitNumbers(row);
+            if (!numbers)
                 continue;
-            const auto columns = CircuitColumns(*sheet.Pair(row), *circuit);
-            if (rows[0].size() == ResultSheet::kColumns)
+            const auto columns = CircuitColumns(*sheet.Pair(row), *numbers);
+            if (circuit[0].empty())
                 for (const auto& [name, cell] : columns)
-                    rows[0].push_back(name.toUtf8());
+                    circuit[0].push_back(name.toUtf8());
             for (const auto& [name, cell] : columns)
-                rows[static_cast<std::size_t>(row)].push_back(cell.toUtf8());
-            width = rows[0].size();
+                circuit[static_cast<std::size_t>(row)].push_back(cell.toUtf8());
         }
-        for (std::vector<QByteArray>& row : rows)
-            row.resize(std::max(width, row.size()));
     }
-    std::vector<std::vector<QByteArray>> rows;
+    HeaderCells header;
+    std::vector<ResultSheet::RowTexts> pairs;
+    std::vector<std::vector<QByteArray>> circuit;  // by row, 0 the names; empty without
 };
 
 // The rows, N + 1 for a series of N; the header texts lose their leading
 // spaces. The views point into `texts`.
 std::vector<Row> Cells(const SheetTexts& texts)
 {
-    std::vector<Row> rows;
-    for (const std::vector<QByteArray>& cells : texts.rows) {
-        rows.emplace_back();
-        for (const QByteArray& cell : cells)
-            rows.back().push_back(rows.size() == 1 ? HeaderText(View(cell)) : View(cell));
+    std::vector<Row> rows(texts.pairs.size() + 1);
+    for (int column = 0; column < ResultSheet::kColumns; ++column)
+        rows[0].push_back(HeaderText(View(texts.header[column])));
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        for (int column = 0; column < ResultSheet::kColumns; ++column)
+            rows[row].push_back(texts.pairs[row - 1][column].view());
+    if (texts.circuit.empty())
+        return rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (const QByteArray& cell : texts.circuit[row])
+            rows[row].push_back(View(cell));
+        rows[row].resize(ResultSheet::kColumns + texts.circuit[0].size());
     }
     return rows;
 }
