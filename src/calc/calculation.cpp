@@ -43,7 +43,6 @@ void Calculation::SetSeries(Series series)
         return;
     series_ = series;
     sheet_.SetPairRowCount(Describe(series).size);
-    circuitRows_.fill(std::nullopt);
 }
 
 std::optional<SettingRefusal> Calculation::SetCircuitParameters(const CircuitSettings& settings)
@@ -51,6 +50,9 @@ std::optional<SettingRefusal> Calculation::SetCircuitParameters(const CircuitSet
     if (const std::optional<SettingRefusal> refusal = CheckSettings(settings))
         return refusal;
     circuitSettings_ = settings;
+    // Only a fill with settings writes a row's numbers.
+    if (!settings.Any())
+        circuitRows_.fill(std::nullopt);
     return std::nullopt;
 }
 
@@ -95,16 +97,10 @@ void Calculation::FillRowsWithCircuit(const Mantissa* mantissas)
 template<Series S, class Mantissa>
 void Calculation::FillSeries(const Mantissa* mantissas)
 {
-    if (circuitSettings_.Any()) {
-        circuitRowsKept_ = true;
+    if (circuitSettings_.Any())
         FillRowsWithCircuit<S>(mantissas);
-        return;
-    }
-    if (circuitRowsKept_) {
-        circuitRows_.fill(std::nullopt);
-        circuitRowsKept_ = false;
-    }
-    FillRows<S>(mantissas);
+    else
+        FillRows<S>(mantissas);
 }
 
 void Calculation::FillTable()

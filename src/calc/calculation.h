@@ -84,9 +84,9 @@ public:
     std::optional<SettingRefusal> SetCircuitParameters(const CircuitSettings& settings);
     const CircuitSettings& circuitParameters() const { return circuitSettings_; }
     // The numbers of pair row 1..N that the fill writing the row worked out
-    // with the settings; nullptr for a row not written, or when the last
-    // fill ran without settings; std::out_of_range past RowCount(), as for
-    // the sheet's rows.
+    // with the settings; nullptr for a row not written or written without
+    // settings, and for every row once the settings are cleared.
+    // std::out_of_range past RowCount(), as for the sheet's rows.
     const CircuitRow* CircuitNumbers(int row) const;
 
     // The press of "Spočítať", with the typed texts and the chosen circuit.
@@ -139,7 +139,6 @@ private:
     ResultSheet sheet_;
     CircuitSettings circuitSettings_;
     std::array<std::optional<CircuitRow>, ResultSheet::kMostRows - 1> circuitRows_{};
-    bool circuitRowsKept_ = false;
 };
 
 }  // namespace vantimo

@@ -1,6 +1,7 @@
 #include "calc/circuitparts.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "calc/conversion.h"
@@ -8,14 +9,15 @@
 namespace vantimo {
 namespace {
 
-constexpr std::array<std::int32_t, kMostR2DecadeExponent + 1> kPowersOfTen = {1,      10,      100,      1000,
-                                                                              10'000, 100'000, 1'000'000};
+// 10^0 ... 10^7.
+constexpr std::array<std::int32_t, 8> kPowersOfTen = {1,      10,      100,       1000,
+                                                      10'000, 100'000, 1'000'000, 10'000'000};
 
-// x 10^power, |power| up to 6: one multiplication, or one division.
+// x 10^power, power from -2 up to 5, in one rounding: x times 10^(power + 2)
+// is exact for a single or a mantissa.
 Extended TimesPowerOfTen(Extended x, int power)
 {
-    return power >= 0 ? x * kPowersOfTen.at(static_cast<std::size_t>(power))
-                      : x / kPowersOfTen.at(static_cast<std::size_t>(-power));
+    return x * kPowersOfTen.at(static_cast<std::size_t>(power + 2)) / 100;
 }
 
 struct Prefix {
@@ -184,23 +186,21 @@ CircuitRow ComputeCircuitRow(const PairRow& pair, const CircuitSettings& setting
 
 UoutSpread CornerSpread(const PairRow& pair, const CircuitRow& circuit, float resistorPercent)
 {
-    const Extended resistor[2] = {-Extended(resistorPercent), resistorPercent};
-    const Extended source[2] = {-Extended(circuit.sourceTolerancePercent), circuit.sourceTolerancePercent};
-    UoutSpread spread;
-    bool first = true;
-    for (const Extended s : source)
-        for (const Extended p1 : resistor)
-            for (const Extended p2 : resistor) {
-                const Extended uin = AtPercent(pair.wantedUin, s);
-                const Extended r1 = AtPercent(circuit.r1Ohms, p1);
-                const Extended r2 = AtPercent(circuit.r2Ohms, p2);
+    // Strict comparisons from beyond every value: where corners tie, the
+    // first of them gives the end. A sign times a percentage is exact.
+    UoutSpread spread{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    for (const int sourceSign : {-1, 1})
+        for (const int r1Sign : {-1, 1})
+            for (const int r2Sign : {-1, 1}) {
+                const Extended uin = AtPercent(pair.wantedUin, sourceSign * circuit.sourceTolerancePercent);
+                const Extended r1 = AtPercent(circuit.r1Ohms, r1Sign * resistorPercent);
+                const Extended r2 = AtPercent(circuit.r2Ohms, r2Sign * resistorPercent);
                 const float uout =
                     OutputWithCurrent(pair.dividerKind, r1, r2, uin, circuit.current).ToSingle();
-                if (first || uout < spread.low)
+                if (uout < spread.low)
                     spread.low = uout;
-                if (first || uout > spread.high)
+                if (uout > spread.high)
                     spread.high = uout;
-                first = false;
             }
     return spread;
 }

@@ -71,25 +71,26 @@ std::optional<SettingRefusal> CheckSettings(const CircuitSettings& settings);
 // node): Uout = Uin R2 / (R1 + R2) - I R1 R2 / (R1 + R2). The feedback
 // divider's is the regulator pin's, which flows through R1 beside the
 // divider's own (positive where it raises the output):
-// Uout = Uref (R1 + R2) / R2 + I R1.
+// Uout = Uref (R1 + R2) / R2 + I R1. Only ComputeCircuitRow makes one, and
+// it sets every member.
 struct CircuitRow {
     // R1's decade in ohms: the table's decade at R2's (R2's decade over the
     // place of the mantissas' first digit, 10 for 10 ... 91, 100 for 100 ...
     // 988), stored as a single like the table's, so that R1's text follows
     // the table's rules. Without R2's decade, the table's decade itself.
-    float r1Decade = 0;
+    float r1Decade;
     Extended r1Ohms;  // the R1 entry times r1Decade, exact
     // The R2 entry at R2's decade: 1 ... 9,1 Ω at 1 Ω, 1 k ... 9,1 kΩ at
     // 1 kΩ; without R2's decade, the entry itself.
     Extended r2Ohms;
-    float uout = 0;  // with the current
-    float error = 0;  // in per cent of the wanted Uout, as the table's
+    float uout;  // with the current
+    float error;  // in per cent of the wanted Uout, as the table's
     // Through R1 for the resistive divider, through R2 for the feedback
     // divider: the one a load budget or a regulator's minimum load asks for.
-    float dividerCurrent = 0;
+    float dividerCurrent;
     // The settings' values the row was worked with (0 where off), for its band.
-    float current = 0;
-    float sourceTolerancePercent = 0;
+    float current;
+    float sourceTolerancePercent;
 };
 
 // Throws ArithmeticFault; the operations run in the order of the formulas
@@ -100,10 +101,12 @@ CircuitRow ComputeCircuitRow(const PairRow& pair, const CircuitSettings& setting
 // corner of R1 and R2 each at (100 -+ resistorPercent) / 100 of its value and
 // the source at (100 -+ its tolerance) / 100 of its value: the output moves
 // one way in each of them, so the corners hold its ends. Each corner's
-// output is stored as a single. Throws ArithmeticFault.
+// output is stored as a single; where corners tie, the first of them in the
+// order source, R1, R2, each low before high, gives the end (so that a zero
+// end keeps one sign). Throws ArithmeticFault.
 struct UoutSpread {
-    float low = 0;
-    float high = 0;
+    float low;
+    float high;
 };
 UoutSpread CornerSpread(const PairRow& pair, const CircuitRow& circuit, float resistorPercent);
 

@@ -72,6 +72,7 @@ TEST(CircuitSettingTest, TextsReadAsTyped)
         {"current_unit_written",         kCurrent,   "5uA",      0,        kCurrentSyntax},
         {"current_mega",                 kCurrent,   "5M",       0,        kCurrentSyntax},
         {"current_exponent_and_prefix",  kCurrent,   "5e3m",     0,        kCurrentSyntax},
+        {"current_two_prefixes",         kCurrent,   "5mu",      0,        kCurrentSyntax},
         {"current_beyond_single",        kCurrent,   "1e39",     0,        kCurrentRange},
         {"current_infinite",             kCurrent,   "1e5120",   0,        kCurrentRange},
         {"current_large_by_prefix",      kCurrent,   "400000000000000000000000000000000000000u", 4e32, {}},
@@ -218,6 +219,29 @@ TEST(CircuitRowTest, RowsAndCornersMatchWorkedExamples)
         EXPECT_NEAR(spread.low, c.low, near(c.low));
         EXPECT_NEAR(spread.high, c.high, near(c.high));
     }
+}
+
+// Corners that give zeros of both signs: the ends are the first corner's, a
+// plus zero, as the order of the corners says. Resistive 10 d over 10 and 10
+// Ω with a load of d (d the least single): the output is 10 (10 d - d R1) /
+// (R1 + 10), about +0,05 d with R1 1 % low and -0,05 d with R1 1 % high,
+// both stored as zeros.
+TEST(CircuitRowTest, CornerTiesKeepTheFirstCorner)
+{
+    PairRow pair;
+    pair.r1Entry = 10;
+    pair.decade = 1;
+    pair.r2 = 10;
+    pair.dividerKind = 1;
+    pair.wantedUin = 10 * FLT_TRUE_MIN;
+    pair.wantedUout = 1;
+    const CircuitRow row = ComputeCircuitRow(pair, {1, FLT_TRUE_MIN, {}});
+    ASSERT_EQ(row.r1Ohms.ToSingle(), 10);
+    const UoutSpread spread = CornerSpread(pair, row, 1);
+    EXPECT_EQ(spread.low, 0);
+    EXPECT_EQ(spread.high, 0);
+    EXPECT_FALSE(std::signbit(spread.low));
+    EXPECT_FALSE(std::signbit(spread.high));
 }
 
 // Without R2's decade the numbers are the table's own: with a tolerance

@@ -129,7 +129,7 @@ inline void CompareSpread(Mismatches& m, const std::string& at, const PairRow& p
         const float p = static_cast<float>(percent);
         std::optional<Fault> cFault;
         std::optional<ref::FaultKind> rFault;
-        UoutSpread cs;
+        UoutSpread cs{};
         ref::Spread rs;
         try {
             cs = CornerSpread(pair, c, p);
@@ -377,7 +377,7 @@ inline std::string CompareSettings(Calculation& calc, ref::Model& model, const c
     const std::string rRefused = ref::CheckSettings(r);
     m.Same("settings refusal", refused ? SettingRefusalText(*refused) : "", rRefused);
     if (rRefused.empty())
-        model.circuit = r;
+        model.SetCircuit(r);
     m.Same("settings kept", calc.circuitParameters() == c, !refused.has_value());
     return m.str();
 }

@@ -103,12 +103,15 @@ protected:
             text += OneIn(2) ? "," : ".";
             text += Digits(Uniform(0, OneIn(10) ? 25 : 4));
         }
-        if (OneIn(6))
-            text += (OneIn(2) ? "e" : "E") + std::string(OneIn(2) ? "-" : "")
-                    + std::to_string(Uniform(0, 40));
-        if (OneIn(25))
-            text.insert(static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size()))),
-                        OneIn(2) ? "x" : ",");
+        if (OneIn(6)) {
+            text += OneIn(2) ? "e" : "E";
+            text += OneIn(2) ? "-" : "";
+            text += std::to_string(Uniform(0, 40));
+        }
+        if (OneIn(25)) {
+            const auto at = static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size())));
+            text.insert(at, OneIn(2) ? "x" : ",");
+        }
         return text;
     }
 
@@ -122,7 +125,8 @@ protected:
         const int intDigits = longness < 6   ? Uniform(0, 8)
                               : longness < 9 ? Uniform(15, 60)
                                              : Uniform(4920, 4940);
-        text += std::string(static_cast<std::size_t>(OneIn(4) ? Uniform(1, 30) : 0), '0') + Digits(intDigits);
+        text += std::string(static_cast<std::size_t>(OneIn(4) ? Uniform(1, 30) : 0), '0');
+        text += Digits(intDigits);
         if (!OneIn(3)) {
             text += OneIn(2) ? "," : ".";
             text += Digits(longness >= 8 ? Uniform(15, 80) : Uniform(0, 10));
@@ -132,19 +136,17 @@ protected:
                                          512, 4930, 4931, 4932, 4933, 4950, 4951, 4952, 5119, 5120, 5121};
             int exponent = OneIn(2) ? Uniform(0, 60) : OneIn(3) ? Uniform(0, 6000) : kEdges[Uniform(0, 22)];
             exponent += OneIn(3) ? Uniform(-2, 2) : 0;
-            text += (OneIn(2) ? "e" : "E")
-                    + std::string(OneIn(2)   ? "-"
-                                  : OneIn(4) ? "+"
-                                             : "")
-                    + std::string(static_cast<std::size_t>(OneIn(8) ? Uniform(1, 12) : 0), '0')
-                    + std::to_string(std::abs(exponent));
+            text += OneIn(2) ? "e" : "E";
+            text += OneIn(2) ? "-" : OneIn(4) ? "+" : "";
+            text += std::string(static_cast<std::size_t>(OneIn(8) ? Uniform(1, 12) : 0), '0');
+            text += std::to_string(std::abs(exponent));
             if (OneIn(20))
                 text += Digits(12);
         }
         if (OneIn(12)) {
             static const char* const kBreakers[] = {"x", " ", ",", ".", "e", "-", "+", "E+"};
-            text.insert(static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size()))),
-                        kBreakers[Uniform(0, 7)]);
+            const auto at = static_cast<std::size_t>(Uniform(0, static_cast<int>(text.size())));
+            text.insert(at, kBreakers[Uniform(0, 7)]);
         }
         return text;
     }
@@ -432,8 +434,10 @@ TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
     const int ordinary = Count(Scaled(6000));
     for (int i = 0; i < ordinary; ++i) {
         const bool resistive = OneIn(2);
-        float uin = static_cast<float>(Uniform(1, 999)) / static_cast<float>(OneIn(2) ? 10 : 100);
-        float uout = static_cast<float>(Uniform(1, 999)) / static_cast<float>(OneIn(2) ? 10 : 100);
+        float uin = static_cast<float>(Uniform(1, 999));
+        uin /= static_cast<float>(OneIn(2) ? 10 : 100);
+        float uout = static_cast<float>(Uniform(1, 999));
+        uout /= static_cast<float>(OneIn(2) ? 10 : 100);
         if (resistive == (uin < uout))
             std::swap(uin, uout);
         const double ratio = resistive ? double{uin} / uout - 1 : double{uout} / uin - 1;
@@ -452,7 +456,8 @@ TEST_P(SeriesDifferentialTest, FillsAtChosenShifts)
             continue;
         const int shift = series() == Series::E24 ? Uniform(-1100, 950)
                                                   : Uniform(-46 * size() - 20, 40 * size());
-        fill("random", Uniform(1, 2), uin, uout, shift, maxError, maxError + 50, Separator());
+        const int kind = Uniform(1, 2);
+        fill("random", kind, uin, uout, shift, maxError, maxError + 50, Separator());
     }
     std::printf("%s: %d fills at the bounds, %d at ordinary and %d at random shifts\n",
                 Describe(series()).name, chosen, ordinary, random);
@@ -533,13 +538,15 @@ protected:
         if (OneIn(12)) {
             static const char* const corners[] = {"u",    "-u",   "1e39",   "3,4e38", "4e38u", "1e-50",
                                                   "-0",   "5e3m", "1e5120", "50uA",   "5 m",   ".m",
-                                                  "0,1m", "-10n", "1e-3",   "+2,5u"};
-            return corners[Uniform(0, 15)];
+                                                  "0,1m", "-10n", "1e-3",   "+2,5u",  "5mu",   "1pn"};
+            return corners[Uniform(0, static_cast<int>(std::size(corners)) - 1)];
         }
         std::string text = OneIn(4) ? "-" : "";
         text += std::to_string(Uniform(0, OneIn(3) ? 999 : 99));
-        if (OneIn(3))
-            text += (OneIn(2) ? "," : ".") + Digits(Uniform(0, 4));
+        if (OneIn(3)) {
+            text += OneIn(2) ? "," : ".";
+            text += Digits(Uniform(0, 4));
+        }
         return text + prefixes[Uniform(0, 6)];
     }
     std::string ToleranceText()
@@ -733,8 +740,10 @@ TEST_P(CircuitDifferentialTest, FillsAtChosenShifts)
     const int ordinary = Count(Scaled(3000));
     for (int i = 0; i < ordinary; ++i) {
         const bool resistive = OneIn(2);
-        float uin = static_cast<float>(Uniform(1, 999)) / static_cast<float>(OneIn(2) ? 10 : 100);
-        float uout = static_cast<float>(Uniform(1, 999)) / static_cast<float>(OneIn(2) ? 10 : 100);
+        float uin = static_cast<float>(Uniform(1, 999));
+        uin /= static_cast<float>(OneIn(2) ? 10 : 100);
+        float uout = static_cast<float>(Uniform(1, 999));
+        uout /= static_cast<float>(OneIn(2) ? 10 : 100);
         if (resistive == (uin < uout))
             std::swap(uin, uout);
         const double ratio = resistive ? double{uin} / uout - 1 : double{uout} / uin - 1;
@@ -760,7 +769,7 @@ TEST_F(DifferentialTest, CircuitSettingTexts)
                                    "1000000", "1000k", "100k", "", "0", "2", "1K", "1m", "10M", "10000000",
                                    "10000k", "1e3", " 1", "1 ", "1,0", "k", "M", "01", "1k0", "1kk", "1\u03A9"};
     const char* const currents[] = {"50u", "-10n", "0,1m", "1", "0", "-0", "1,5u", "1.5e-6", "\u00B5", "1\u00B5",
-                                    "1\u03BC", "1p", "999m", "u", "-u", "+u", " 5u", "5u ", "5 u", "5uA", "5U",
+                                    "1\u03BC", "5mu", "1p", "999m", "u", "-u", "+u", " 5u", "5u ", "5 u", "5uA", "5U",
                                     "5M", "5e3m", "5E3m", "1e-3", "1e39", "3,4028235e38", "3,40282357e38",
                                     "4e38u", "1e-46", "1e-50p", "1e5120", "-1e5120", ".m", "m",
                                     "1,5,0m", "0,000000000000000000000000000000000000000000001"};
@@ -783,7 +792,9 @@ TEST_F(DifferentialTest, CircuitSettingTexts)
     for (const char* t : tolerances)
         read(nullptr, nullptr, t);
     for (int i = 0; i < Count(3000); ++i) {
-        const std::string c = OneIn(3) ? NumberText() : std::string(NumberText()) + (OneIn(2) ? "u" : "m");
+        std::string c = NumberText();
+        if (!OneIn(3))
+            c += OneIn(2) ? "u" : "m";
         const std::string t = NumberText();
         read(OneIn(2) ? "100" : nullptr, c.c_str(), t.c_str());
     }
@@ -845,7 +856,8 @@ TEST_F(DifferentialTest, NumberTexts)
             values.push_back(b);
     for (int i = 0; i < Count(60); ++i) {
         // A 15-digit decimal with a 5 appended: the half-up step's own case.
-        const std::string digits = std::to_string(Uniform(1, 9)) + Digits(14) + "5";
+        std::string digits = std::to_string(Uniform(1, 9));
+        digits += Digits(14) + "5";
         for (const ref::ExtendedBits& b : Neighbours(exact(digits.c_str(), Uniform(-40, 40)), 1))
             values.push_back(b);
     }
@@ -967,9 +979,10 @@ TEST_F(DifferentialTest, NumberTexts)
                     6.4e10F})
         for (int u = -1; u <= 1; ++u)
             decades.push_back(std::bit_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(u));
-    for (int i = 0; i < Count(200); ++i)
-        decades.push_back((static_cast<std::uint32_t>(Bits()) & 0x7FFFFFU)
-                          | static_cast<std::uint32_t>(Uniform(127 - 60, 127 + 60)) << 23);
+    for (int i = 0; i < Count(200); ++i) {
+        const auto mantissa = static_cast<std::uint32_t>(Bits()) & 0x7FFFFFU;
+        decades.push_back(mantissa | static_cast<std::uint32_t>(Uniform(127 - 60, 127 + 60)) << 23);
+    }
     const std::uint8_t entries[] = {0, 1, 9, 10, 15, 22, 47, 62, 91, 99, 100, 128, 255};
     for (std::uint32_t decade : decades)
         for (std::uint8_t entry : entries) {

@@ -970,6 +970,15 @@ void Model::SetSeries(std::string_view name)
     sheet.rows.assign(static_cast<std::size_t>(next.size()), std::nullopt);
 }
 
+void Model::SetCircuit(const CircuitSettings& settings)
+{
+    circuit = settings;
+    if (!settings.Any())
+        for (std::optional<Row>& row : sheet.rows)
+            if (row)
+                row->circuit.reset();
+}
+
 void Model::Fill(FillRecord& record)
 {
     State& s = state;

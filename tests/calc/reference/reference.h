@@ -203,7 +203,7 @@ public:
     State state;
     Sheet sheet;
     std::string separator = ".";
-    CircuitSettings circuit;
+    CircuitSettings circuit;  // set through SetCircuit
     // The stepping buttons: disabled until a search pass completes.
     bool steppingEnabled = false;
 
@@ -212,6 +212,9 @@ public:
     // sheet and gives it N rows. E24 fills from the state's E24.
     void SetSeries(std::string_view name);
     const SeriesTable& series() const { return *series_; }
+    // Settings that CheckSettings accepts. Cleared ones take the rows'
+    // circuit numbers with them: only a fill with settings writes them.
+    void SetCircuit(const CircuitSettings& settings);
     FillRecord FillTable();
     Outcome Compute(std::string_view uinText, std::string_view uoutText, bool resistive);
     Outcome StepRatio(int step);
