@@ -126,7 +126,7 @@ int R2DecadeShift(const CircuitSettings& settings, Series series)
 // corners; `out` holds the row's object up to them.
 void AppendJsonCircuit(std::string& out, const Calculation& calc, int row, int runOutPower)
 {
-    const CircuitRow* circuit = calc.CircuitNumbers(row);
+    const CircuitRow* circuit = calc.circuitParameters().Any() ? calc.CircuitNumbers(row) : nullptr;
     if (!circuit)
         return;
     const PairRow& pair = *calc.sheet().Pair(row);

@@ -133,7 +133,7 @@ void Append(std::string& out, std::string_view bytes)
 
 void AppendAligned(std::string& out, const std::vector<Row>& rows)
 {
-    std::vector<std::size_t> width(rows[0].size());
+    std::array<std::size_t, Row::kMostCells> width{};
     for (const Row& row : rows)
         for (std::size_t column = 0; column < row.size(); ++column)
             width[column] = std::max(width[column], Utf8Characters(row[column]));
