@@ -126,7 +126,7 @@ int R2DecadeShift(const CircuitSettings& settings, Series series)
 // corners; `out` holds the row's object up to them.
 void AppendJsonCircuit(std::string& out, const Calculation& calc, int row, int runOutPower)
 {
-    const CircuitRow* circuit = calc.circuitParameters().Any() ? calc.CircuitNumbers(row) : nullptr;
+    const CircuitRow* circuit = calc.CircuitNumbers(row);
     if (!circuit)
         return;
     const PairRow& pair = *calc.sheet().Pair(row);
@@ -163,8 +163,9 @@ void AppendJsonCircuit(std::string& out, const Calculation& calc, int row, int r
     out += ']';
 }
 
-// A pair row's object, its texts and the engine's numbers.
-void AppendJsonPair(std::string& out, const Calculation& calc, int row, int runOutPower)
+// A pair row's object, its texts and the engine's numbers, and the
+// circuit's when `withCircuit`.
+void AppendJsonPair(std::string& out, const Calculation& calc, int row, int runOutPower, bool withCircuit)
 {
     const ResultSheet::RowTexts cells = calc.sheet().Row(row);
     const PairRow& pair = *calc.sheet().Pair(row);
@@ -178,7 +179,8 @@ void AppendJsonPair(std::string& out, const Calculation& calc, int row, int runO
     AppendJsonNumber(out, pair.uout);
     out += ", \"error\": ";
     AppendJsonNumber(out, pair.error);
-    AppendJsonCircuit(out, calc, row, runOutPower);
+    if (withCircuit)
+        AppendJsonCircuit(out, calc, row, runOutPower);
     out += '}';
 }
 
@@ -290,10 +292,12 @@ void AppendTableFields(std::string& out, const Calculation& calc, const Request&
     AppendJsonCells(out, headerTexts);
     out += layout.fieldBreak;
     out += layout.rowsOpen;
+    const bool withCircuit = calc.circuitParameters().Any();
     for (int row = 1; row < sheet.RowCount(); ++row) {
         if (row > 1)
             out += layout.rowBreak;
-        AppendJsonPair(out, calc, row, RowPower(calc.ShownShift(), row, Describe(calc.series()).size));
+        AppendJsonPair(out, calc, row, RowPower(calc.ShownShift(), row, Describe(calc.series()).size),
+                       withCircuit);
     }
     out += layout.close;
 }

@@ -1024,6 +1024,48 @@ TEST(Batch, EveryLineTakesTheRunsSeries)
     }
 }
 
+// The run's settings hold for each line that does not set its own; in CSV
+// every record then has the circuit's columns, empty for a line without a
+// table, and each line's cells are those of its request run alone.
+TEST(Batch, TheRunsSettingsHoldForEveryLineAndGiveCsvTheCircuitsColumns)
+{
+    const Finished run = RunInvocation(
+        {{"-f", "csv", "--dekada", "1k", "--tolerancia", "1", "-d", "-"},
+         {QStringLiteral("LANG=sk_SK.UTF-8")},
+         "o 12 5\nx 12 5\ns 1,25 5 -1 prud=50u decade=100\no 12 5 current=-1m\n"});
+    EXPECT_EQ(run.exitCode, 12);
+    const Cells rows = ReadCsv(run.out);
+    const std::vector<std::vector<const char*>> alone = {{"--dekada", "1k", "--tolerancia", "1", "12", "5"},
+                                                         {},
+                                                         {"--dekada", "100", "--tolerancia", "1", "--prud",
+                                                          "50u", "-s", "1,25", "5", "-k", "-1"},
+                                                         {"--dekada", "1k", "--tolerancia", "1", "--prud",
+                                                          "-1m", "12", "5"}};
+    std::size_t at = 1;
+    for (std::size_t line = 0; line < alone.size(); ++line) {
+        SCOPED_TRACE(line);
+        QStringList arguments{QStringLiteral("-f"), QStringLiteral("csv")};
+        for (const char* argument : alone[line])
+            arguments << QString::fromUtf8(argument);
+        const Cells table = alone[line].empty() ? Cells(2) : ReadCsv(RunProgram(arguments).out);
+        if (line == 0) {
+            // The request's columns, the cells' names as a run alone names them, the result's.
+            std::vector<QString> header{"line", "circuit", "uin", "uout", "steps"};
+            header.insert(header.end(), table[0].begin(), table[0].end());
+            header.insert(header.end(), {"exitCode", "messages"});
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows[0], header);
+        }
+        for (std::size_t row = 1; row < table.size(); ++row, ++at) {
+            ASSERT_LT(at, rows.size());
+            ASSERT_EQ(rows[at].size(), rows[0].size());
+            const std::vector<QString> cells(rows[at].begin() + 5, rows[at].end() - 2);
+            EXPECT_EQ(cells, table[row].empty() ? std::vector<QString>(rows[0].size() - 7) : table[row]);
+        }
+    }
+    EXPECT_EQ(at, rows.size());
+}
+
 // ---- the command line itself -------------------------------------------------
 
 struct UsageCase {
