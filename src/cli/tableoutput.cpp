@@ -27,20 +27,24 @@ std::string_view View(const QByteArray& bytes)
 // The sheet's texts are UTF-8 already: every format is built as bytes in a
 // std::string. A row has the sheet's four cells, then the circuit's where
 // its settings are given: four more, the divider's current and a band for
-// each of at most three tolerances. Held in place, as a batch makes many.
-class Row {
+// each of at most three tolerances. Held in place, as a batch makes many,
+// and no larger than its table needs.
+template<std::size_t Most>
+class RowOf {
 public:
-    static constexpr std::size_t kMostCells = 2 * ResultSheet::kColumns + 1 + 3;
     void push_back(std::string_view cell) { cells_.at(size_++) = cell; }
-    void resize(std::size_t size) { size_ = std::min(size, kMostCells); }
+    // Cells past the ones pushed are empty.
+    void resize(std::size_t size) { size_ = std::min(size, Most); }
     std::size_t size() const { return size_; }
     std::string_view operator[](std::size_t column) const { return cells_[column]; }
     std::string_view back() const { return cells_[size_ - 1]; }
 
 private:
-    std::array<std::string_view, kMostCells> cells_{};
+    std::array<std::string_view, Most> cells_{};
     std::size_t size_ = 0;
 };
+constexpr std::size_t kGridCells = ResultSheet::kColumns;
+constexpr std::size_t kMostCells = 2 * ResultSheet::kColumns + 1 + 3;
 
 // "Prúd deličom: 12,5 mA" as a column's name and a cell: the text up to the
 // first ": " and after it.
@@ -108,9 +112,10 @@ struct SheetTexts {
 
 // The rows, N + 1 for a series of N; the header texts lose their leading
 // spaces. The views point into `texts`.
-std::vector<Row> Cells(const SheetTexts& texts)
+template<std::size_t Most>
+std::vector<RowOf<Most>> Cells(const SheetTexts& texts)
 {
-    std::vector<Row> rows(texts.pairs.size() + 1);
+    std::vector<RowOf<Most>> rows(texts.pairs.size() + 1);
     for (int column = 0; column < ResultSheet::kColumns; ++column)
         rows[0].push_back(HeaderText(View(texts.header[column])));
     for (std::size_t row = 1; row < rows.size(); ++row)
@@ -126,14 +131,25 @@ std::vector<Row> Cells(const SheetTexts& texts)
     return rows;
 }
 
+// `use` called with the table's rows, as large as its cells need.
+template<class Use>
+void WithRows(const SheetTexts& texts, bool circuitCells, Use use)
+{
+    if (circuitCells)
+        use(Cells<kMostCells>(texts));
+    else
+        use(Cells<kGridCells>(texts));
+}
+
 void Append(std::string& out, std::string_view bytes)
 {
     out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+template<class Row>
 void AppendAligned(std::string& out, const std::vector<Row>& rows)
 {
-    std::array<std::size_t, Row::kMostCells> width{};
+    std::array<std::size_t, kMostCells> width{};
     for (const Row& row : rows)
         for (std::size_t column = 0; column < row.size(); ++column)
             width[column] = std::max(width[column], Utf8Characters(row[column]));
@@ -163,6 +179,7 @@ void AppendCsvField(std::string& out, std::string_view text)
     out += '"';
 }
 
+template<class Row>
 void AppendCsvRow(std::string& out, const Row& row)
 {
     for (std::size_t column = 0; column < row.size(); ++column) {
@@ -190,14 +207,15 @@ void AppendBatchCsv(std::string& out, const BatchResult& result, std::size_t cel
         out += request + std::string(cellColumns - 1, ',') + after;
         return;
     }
-    const SheetTexts texts(*result.table, cellColumns > ResultSheet::kColumns);
-    std::vector<Row> rows = Cells(texts);
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-        rows[row].resize(cellColumns);
-        out += request;
-        AppendCsvRow(out, rows[row]);
-        out += after;
-    }
+    const bool circuitCells = cellColumns > ResultSheet::kColumns;
+    WithRows(SheetTexts(*result.table, circuitCells), circuitCells, [&](auto rows) {
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            rows[row].resize(cellColumns);
+            out += request;
+            AppendCsvRow(out, rows[row]);
+            out += after;
+        }
+    });
 }
 
 void AppendBatchText(std::string& out, const BatchResult& result)
@@ -209,8 +227,11 @@ void AppendBatchText(std::string& out, const BatchResult& result)
            + '\n';
     for (const QString& message : result.messages)
         out += message.toStdString() + '\n';
-    if (result.table)
-        AppendAligned(out, Cells(SheetTexts(*result.table, result.request->settings.Any())));
+    if (result.table) {
+        const bool circuitCells = result.request->settings.Any();
+        WithRows(SheetTexts(*result.table, circuitCells), circuitCells,
+                 [&](const auto& rows) { AppendAligned(out, rows); });
+    }
     out += '\n';
 }
 
@@ -233,19 +254,22 @@ std::string_view HeaderText(std::string_view header)
 
 std::string FormatTable(const Calculation& calc, const Request& request, Format format)
 {
-    const SheetTexts texts(calc, request.settings.Any());
-    const std::vector<Row> rows = Cells(texts);
     std::string out;
-    switch (format) {
-    case Format::Text: AppendAligned(out, rows); break;
-    case Format::Csv:
-        for (const Row& row : rows) {
+    if (format == Format::Json) {
+        AppendTableJson(out, calc, request);
+        return out;
+    }
+    const bool circuitCells = request.settings.Any();
+    WithRows(SheetTexts(calc, circuitCells), circuitCells, [&](const auto& rows) {
+        if (format == Format::Text) {
+            AppendAligned(out, rows);
+            return;
+        }
+        for (const auto& row : rows) {
             AppendCsvRow(out, row);
             out += '\n';
         }
-        break;
-    case Format::Json: AppendTableJson(out, calc, request); break;
-    }
+    });
     return out;
 }
 
@@ -258,10 +282,10 @@ std::string FormatBatchHead(Format format, const Calculation& example, bool circ
     // The sheet's header as the tables write it, after the request's columns;
     // the other columns are named as JSON's keys, in every language.
     std::string head = "line,circuit,uin,uout,steps,";
-    const SheetTexts texts(example, circuitColumns);
-    const std::vector<Row> rows = Cells(texts);
-    cellColumns = rows[0].size();
-    AppendCsvRow(head, rows[0]);
+    WithRows(SheetTexts(example, circuitColumns), circuitColumns, [&](const auto& rows) {
+        cellColumns = rows[0].size();
+        AppendCsvRow(head, rows[0]);
+    });
     return head + ",exitCode,messages\n";
 }
 
