@@ -10,8 +10,7 @@ namespace vantimo {
 namespace {
 
 // 10^0 ... 10^7.
-constexpr std::array<std::int32_t, 8> kPowersOfTen = {1,      10,      100,       1000,
-                                                      10'000, 100'000, 1'000'000, 10'000'000};
+constexpr std::array kPowersOfTen = {1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000};
 
 // x 10^power, power from -2 up to 5, in one rounding: x times 10^(power + 2)
 // is exact for a single or a mantissa.
