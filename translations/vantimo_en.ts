@@ -144,187 +144,6 @@ for the voltages entered!</translation>
         <translation>Vantimo: the window cannot be started (%1): %2.</translation>
     </message>
     <message>
-        <source>Použitie: Vantimo [VOĽBY] [--] UIN UOUT
-          Vantimo [-f F] [-o C] [-r RAD] --davka SÚBOR
-          Vantimo          (bez argumentov otvorí okno)
-
-Vypočíta tú istú tabuľku dvojíc odporov, ktorú okno ukáže po stlačení
-„Spočítať“, a vypíše ju na štandardný výstup, bez okna a bez displeja: z radu
-E24 24 dvojíc, z iného radu (--rada) toľko dvojíc, koľko hodnôt má rad v dekáde.
-
-Argumenty:
-  UIN    vstupné napätie, pri spätnoväzbovom deliči referenčné napätie
-  UOUT   výstupné napätie
-         Obe sa čítajú ako v poli okna: desatinná čiarka alebo bodka, 1e3 je 1000.
-
-Voľby (dlhé mená aj po anglicky):
-  -s, --spatnovazbovy, --feedback
-                        spätnoväzbový delič (bez tejto voľby odporový)
-  -k, --krok N, --steps N
-                        potom N stlačení „Nadol“; záporné N je |N| stlačení
-                        „Nahor“ (N od -10000 do 10000, predvolené 0)
-  -f, --format F        text (predvolený: zarovnané stĺpce), csv alebo json
-  -o, --oddelovac C, --separator C
-                        desatinný oddeľovač výstupu: jeden znak, ktorý je
-                        v Unicode interpunkcia (P) alebo symbol (S), no nie
-                        pomlčka (Pd) ani znamienko plus, mínus či plus-mínus
-                        v nijakom tvare (+ − ± ∓ ＋ ﹢ ⁺ ₊ ⁻ ₋ ˖ ˗ ⁒ ➕ ➖ ﬩);
-                        teda nie písmeno, diakritické znamienko, číslica,
-                        medzera ani riadiaci, formátovací, súkromný alebo
-                        nepridelený znak či nie-znak (C); bez voľby podľa
-                        miestnych nastavení, ako v okne
-  -r, --rada RAD, --series RAD
-                        rad odporov: E3, E6, E12, E24 (predvolený), E48, E96
-                        alebo E192 (aj malým písmenom, e96); pri --davka platí
-                        pre každý riadok
-  -d, --davka SÚBOR, --batch SÚBOR
-                        požiadavky zo súboru (- je štandardný vstup), jedna
-                        na riadok: OBVOD UIN UOUT [N], polia oddelené medzerou
-                        alebo tabulátorom; OBVOD je o, odporovy, odporový,
-                        r alebo resistive (odporový delič), alebo s,
-                        spatnovazbovy, spätnoväzbový, f alebo feedback
-                        (spätnoväzbový delič), N počet stlačení ako pri --krok
-  -h, --help            tento návod
-  -v, --version         verzia programu
-  --                    koniec volieb: všetko ďalej sú napätia
-
-Záporné napätie: napätie, ktoré začína „-“ a za ním číslicou, bodkou alebo
-čiarkou (-5, -.5, -,5), sa berie ako napätie aj pred „--“; iný text so znakom
-„-“ na začiatku (napríklad -e5) treba napísať za „--“:
-  Vantimo -- -5 -5
-
-Chyby idú na štandardný chybový výstup v znení okna; štandardný výstup vtedy
-ostane prázdny. Chyba pri stlačení (--krok) sa vypíše s číslom stlačenia a
-ďalšie stlačenia idú ďalej ako v okne; tabuľka sa vypíše, ak posledné
-stlačenie skončilo bez chyby, a návratový kód je potom 0, inak kód chyby
-posledného stlačenia. Po chybe v prvom prechode hľadania pomeru okno stláčať
-nedovolí, tak sa ani stlačenia nevykonajú; po chybe v neskoršom prechode idú
-stlačenia ďalej ako po chybe stlačenia. Po hlásení, že sa nedá nájsť vhodný
-pomer odporov, okno stláčať dovolí: stlačenia idú ďalej a tabuľka sa vypíše,
-ak posledné stlačenie skončilo bez chyby.
-
-Dávka: každá požiadavka dá jeden výsledok pod svojím riadkom (text), riadky
-tabuľky so stĺpcami požiadavky pred bunkami (csv) alebo jeden objekt JSON na
-riadok (json). Odmietnutý riadok dostane svoju správu vo svojom výsledku a
-ďalšie riadky idú ďalej; prázdne riadky sa preskočia.
-
-Návratové kódy:
-   0  tabuľka je vypísaná (alebo návod, verzia; pri dávke každá tabuľka)
-   1  bez argumentov: nie je grafický displej, na ktorom by sa otvorilo okno,
-      alebo sa nedá otvoriť
-   2  nesprávny príkazový riadok
-   3  nesprávna hodnota vstupného napätia
-   4  nesprávna hodnota výstupného napätia
-   5  pri odporovom deliči je vstupné napätie menšie ako výstupné
-   6  pri spätnoväzbovom deliči je referenčné napätie väčšie ako výstupné
-   7  pre zadané napätia sa nedá nájsť vhodný pomer odporov
-   8  Floating point division by zero.
-   9  Invalid floating point operation.
-  10  Floating point overflow.
-  11  výstup sa nedá zapísať
-  12  dávka: niektorá požiadavka nedala tabuľku
-  13  vstup dávky sa nedá čítať
-
-Príklad:
-  Vantimo 12 5
-  Vantimo --spatnovazbovy --format csv 1,25 5
-  Vantimo --rada E96 12 5
-  printf &apos;o 12 5\ns 1,25 5 -2\n&apos; | Vantimo --format json --davka -
-</source>
-        <translation>Usage: Vantimo [OPTIONS] [--] UIN UOUT
-       Vantimo [-f F] [-o C] [-r SERIES] --batch FILE
-       Vantimo          (without arguments opens the window)
-
-Computes the same table of resistor pairs that the window shows after
-&quot;Calculate&quot; is pressed and writes it to standard output, without a window and
-without a display: 24 pairs from the series E24, from another series
-(--series) as many pairs as the series has values in a decade.
-
-Arguments:
-  UIN    the input voltage; for the feedback divider the reference voltage
-  UOUT   the output voltage
-         Both are read as the window&apos;s fields read them: a decimal comma or
-         point, 1e3 is 1000.
-
-Options (the long names in Slovak and in English):
-  -s, --spatnovazbovy, --feedback
-                        the feedback divider (without this option the
-                        resistive one)
-  -k, --krok N, --steps N
-                        then N presses of &quot;Down&quot;; a negative N is |N| presses
-                        of &quot;Up&quot; (N from -10000 to 10000, default 0)
-  -f, --format F        text (the default: aligned columns), csv or json
-  -o, --oddelovac C, --separator C
-                        the decimal separator of the output: one character
-                        that Unicode counts as punctuation (P) or a symbol (S),
-                        but no dash (Pd) and no plus, minus or plus-minus sign
-                        of any form (+ − ± ∓ ＋ ﹢ ⁺ ₊ ⁻ ₋ ˖ ˗ ⁒ ➕ ➖ ﬩);
-                        so no letter, mark, digit or space, and no control,
-                        format, private-use or unassigned character or
-                        non-character (C); without the option the one of the
-                        regional settings, as in the window
-  -r, --rada SERIES, --series SERIES
-                        the resistor series: E3, E6, E12, E24 (the default),
-                        E48, E96 or E192 (in small letters too, e96); with
-                        --batch it holds for every line
-  -d, --davka FILE, --batch FILE
-                        requests from a file (- is standard input), one a
-                        line: CIRCUIT UIN UOUT [N], the fields separated by
-                        spaces or tabs; CIRCUIT is r, resistive, o, odporovy
-                        or odporový (the resistive divider), or f, feedback,
-                        s, spatnovazbovy or spätnoväzbový (the feedback one),
-                        N the presses as for --steps
-  -h, --help            this help
-  -v, --version         the program&apos;s version
-  --                    the end of the options: everything after it is a
-                        voltage
-
-Negative voltages: a voltage that starts with &quot;-&quot; followed by a digit, a point
-or a comma (-5, -.5, -,5) is taken as a voltage even before &quot;--&quot;; any other
-text that starts with &quot;-&quot; (such as -e5) goes after &quot;--&quot;:
-  Vantimo -- -5 -5
-
-Faults go to standard error in the window&apos;s words; standard output then stays
-empty. A fault in a press (--steps) is written with the number of the press,
-and the next presses go on as in the window; the table is written when the
-last press ended without a fault, and the exit code is then 0, otherwise that
-of the last press&apos;s fault. After a fault in the first pass of the search for
-the ratio the window allows no presses, so none are made; after a fault in a
-later pass the presses go on as after a fault in a press. After the message
-that no suitable ratio of resistors can be found the window allows presses:
-they go on, and the table is written when the last press ended without a
-fault.
-
-Batch: each request gives one result under its line (text), the table&apos;s rows
-with the request&apos;s columns before the cells (csv) or one JSON object a line
-(json). A refused line gets its message in its own result and the next lines
-go on; blank lines are skipped.
-
-Exit codes:
-   0  the table is written (or the help, the version; in a batch every table)
-   1  without arguments: there is no graphical display to open the window on,
-      or it cannot be opened
-   2  a wrong command line
-   3  the input voltage cannot be read
-   4  the output voltage cannot be read
-   5  resistive divider: the input voltage is lower than the output voltage
-   6  feedback divider: the reference voltage is higher than the output voltage
-   7  no suitable ratio of resistors can be found for the voltages
-   8  Floating point division by zero.
-   9  Invalid floating point operation.
-  10  Floating point overflow.
-  11  the output cannot be written
-  12  batch: a request gave no table
-  13  the batch&apos;s input cannot be read
-
-Examples:
-  Vantimo 12 5
-  Vantimo --feedback --format csv 1,25 5
-  Vantimo --series E96 12 5
-  printf &apos;r 12 5\nf 1,25 5 -2\n&apos; | Vantimo --format json --batch -
-</translation>
-    </message>
-    <message>
         <source>--oddelovac nie je platný text UTF-8.</source>
         <translation>--separator is not valid UTF-8 text.</translation>
     </message>
@@ -383,6 +202,326 @@ Examples:
     <message>
         <source>riadok %1: %2</source>
         <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>počet stlačení patrí pred nastavenia.</source>
+        <translation>the number of presses goes before the settings.</translation>
+    </message>
+    <message>
+        <source>nastavenie je dekada=, prud= alebo tolerancia= (po anglicky decade=, current=, tolerance=).</source>
+        <translation>a setting is decade=, current= or tolerance= (in Slovak dekada=, prud=, tolerancia=).</translation>
+    </message>
+    <message>
+        <source>%1 je v riadku dvakrát.</source>
+        <translation>%1 is given twice in the line.</translation>
+    </message>
+    <message>
+        <source>%1 chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov).</source>
+        <translation>%1 wants 1, 10, 100, 1k, 10k, 100k or 1M (ohms).</translation>
+    </message>
+    <message>
+        <source>%1 chce prúd v ampéroch, napríklad 50u, -10n alebo 0,1m (predpony p, n, u, µ a m).</source>
+        <translation>%1 wants a current in amperes, such as 50u, -10n or 0.1m (prefixes p, n, u, µ and m).</translation>
+    </message>
+    <message>
+        <source>%1 chce prúd, ktorý sa zmestí do čísla s jednoduchou presnosťou.</source>
+        <translation>%1 wants a current that fits a single-precision number.</translation>
+    </message>
+    <message>
+        <source>%1 chce percentá ako číslo, napríklad 1 alebo 0,5.</source>
+        <translation>%1 wants per cent as a number, such as 1 or 0.5.</translation>
+    </message>
+    <message>
+        <source>%1 chce aspoň 0 a menej ako 100 percent.</source>
+        <translation>%1 wants at least 0 and less than 100 per cent.</translation>
+    </message>
+    <message>
+        <source>--dekada</source>
+        <translation>--decade</translation>
+    </message>
+    <message>
+        <source>--prud</source>
+        <translation>--current</translation>
+    </message>
+    <message>
+        <source>--tolerancia</source>
+        <translation>--tolerance</translation>
+    </message>
+    <message>
+        <source>dekada=</source>
+        <translation>decade=</translation>
+    </message>
+    <message>
+        <source>prud=</source>
+        <translation>current=</translation>
+    </message>
+    <message>
+        <source>tolerancia=</source>
+        <translation>tolerance=</translation>
+    </message>
+    <message>
+        <source>%1 sa dá zadať len spolu s %2: prúd potrebuje odpory v ohmoch.</source>
+        <translation>%1 needs %2 as well: a current needs the resistors in ohms.</translation>
+    </message>
+    <message>
+        <source>R1 (Ω)</source>
+        <translation>R1 (Ω)</translation>
+    </message>
+    <message>
+        <source>R2 (Ω)</source>
+        <translation>R2 (Ω)</translation>
+    </message>
+    <message>
+        <source>Uout s prúdom</source>
+        <translation>Uout with current</translation>
+    </message>
+    <message>
+        <source>Chyba s prúdom %</source>
+        <translation>Error with current %</translation>
+    </message>
+    <message>
+        <source>Použitie: Vantimo [VOĽBY] [--] UIN UOUT
+          Vantimo [-f F] [-o C] [-r RAD] --davka SÚBOR
+          Vantimo          (bez argumentov otvorí okno)
+
+Vypočíta tú istú tabuľku dvojíc odporov, ktorú okno ukáže po stlačení
+„Spočítať“, a vypíše ju na štandardný výstup, bez okna a bez displeja: z radu
+E24 24 dvojíc, z iného radu (--rada) toľko dvojíc, koľko hodnôt má rad v dekáde.
+
+Argumenty:
+  UIN    vstupné napätie, pri spätnoväzbovom deliči referenčné napätie
+  UOUT   výstupné napätie
+         Obe sa čítajú ako v poli okna: desatinná čiarka alebo bodka, 1e3 je 1000.
+
+Voľby (dlhé mená aj po anglicky):
+  -s, --spatnovazbovy, --feedback
+                        spätnoväzbový delič (bez tejto voľby odporový)
+  -k, --krok N, --steps N
+                        potom N stlačení „Nadol“; záporné N je |N| stlačení
+                        „Nahor“ (N od -10000 do 10000, predvolené 0)
+  -f, --format F        text (predvolený: zarovnané stĺpce), csv alebo json
+  -o, --oddelovac C, --separator C
+                        desatinný oddeľovač výstupu: jeden znak, ktorý je
+                        v Unicode interpunkcia (P) alebo symbol (S), no nie
+                        pomlčka (Pd) ani znamienko plus, mínus či plus-mínus
+                        v nijakom tvare (+ − ± ∓ ＋ ﹢ ⁺ ₊ ⁻ ₋ ˖ ˗ ⁒ ➕ ➖ ﬩);
+                        teda nie písmeno, diakritické znamienko, číslica,
+                        medzera ani riadiaci, formátovací, súkromný alebo
+                        nepridelený znak či nie-znak (C); bez voľby podľa
+                        miestnych nastavení, ako v okne
+  -r, --rada RAD, --series RAD
+                        rad odporov: E3, E6, E12, E24 (predvolený), E48, E96
+                        alebo E192 (aj malým písmenom, e96); pri --davka platí
+                        pre každý riadok
+  --dekada OHMY, --decade OHMY
+                        dekáda R2: 1, 10, 100, 1k, 10k, 100k alebo 1M (Ω);
+                        R2 potom prechádza hodnotami radu v ohmoch (pri 1k
+                        1000 až 9100) a R1 leží toľko krokov radu ďalej ako
+                        inak (ten istý pomer, tie isté riadky)
+  --prud A, --current A
+                        prúd v ampéroch, s predponou p, n, u, µ alebo m
+                        (50u, -10n, 0,1m), len spolu s --dekada; pri odporovom
+                        deliči prúd, ktorý záťaž berie zo stredu deliča
+                        (záporný, keď doň prúd dodáva), pri spätnoväzbovom
+                        prúd vývodu regulátora, ktorý tečie cez R1 popri
+                        prúde deliča (kladný, keď Uout zvyšuje)
+  --tolerancia PERCENTÁ, --tolerance PERCENTÁ
+                        ± tolerancia vstupného, pri spätnoväzbovom deliči
+                        referenčného napätia v percentách (0 až menej ako 100)
+  -d, --davka SÚBOR, --batch SÚBOR
+                        požiadavky zo súboru (- je štandardný vstup), jedna
+                        na riadok: OBVOD UIN UOUT [N] [KĽÚČ=HODNOTA...], polia
+                        oddelené medzerou alebo tabulátorom; OBVOD je o,
+                        odporovy, odporový, r alebo resistive (odporový delič),
+                        alebo s, spatnovazbovy, spätnoväzbový, f alebo feedback
+                        (spätnoväzbový delič), N počet stlačení ako pri --krok;
+                        KĽÚČ=HODNOTA nastaví obvod riadku ako voľba: dekada=
+                        (decade=), prud= (prúd=, current=), tolerancia=
+                        (tolerance=); voľby --dekada, --prud a --tolerancia
+                        platia pre každý riadok, ktorý to isté nenastaví sám
+  -h, --help            tento návod
+  -v, --version         verzia programu
+  --                    koniec volieb: všetko ďalej sú napätia
+
+Záporné napätie: napätie, ktoré začína „-“ a za ním číslicou, bodkou alebo
+čiarkou (-5, -.5, -,5), sa berie ako napätie aj pred „--“; iný text so znakom
+„-“ na začiatku (napríklad -e5) treba napísať za „--“:
+  Vantimo -- -5 -5
+
+Chyby idú na štandardný chybový výstup v znení okna; štandardný výstup vtedy
+ostane prázdny. Chyba pri stlačení (--krok) sa vypíše s číslom stlačenia a
+ďalšie stlačenia idú ďalej ako v okne; tabuľka sa vypíše, ak posledné
+stlačenie skončilo bez chyby, a návratový kód je potom 0, inak kód chyby
+posledného stlačenia. Po chybe v prvom prechode hľadania pomeru okno stláčať
+nedovolí, tak sa ani stlačenia nevykonajú; po chybe v neskoršom prechode idú
+stlačenia ďalej ako po chybe stlačenia. Po hlásení, že sa nedá nájsť vhodný
+pomer odporov, okno stláčať dovolí: stlačenia idú ďalej a tabuľka sa vypíše,
+ak posledné stlačenie skončilo bez chyby.
+
+Nastavenia obvodu (--dekada, --prud, --tolerancia): každý riadok tabuľky má za
+bunkami okna aj R1 a R2 v ohmoch, Uout s prúdom a jeho odchýlku, prúd deličom
+(cez R1 pri odporovom deliči, cez R2 pri spätnoväzbovom) a pre každú toleranciu
+odporov rozpätie Uout cez všetky kombinácie krajných hodnôt odporov, zdroja či
+referencie, s prúdom (text, csv; json: r1Ohms, r2Ohms, uoutWithCurrent,
+errorWithCurrent, dividerCurrent a bands s uoutMin a uoutMax). Hľadanie pomeru
+a stlačenia vyberajú podľa odchýlky s prúdom. Dávka v csv má tieto stĺpce, keď
+nastavenie dá niektorá z volieb.
+
+Dávka: každá požiadavka dá jeden výsledok pod svojím riadkom (text), riadky
+tabuľky so stĺpcami požiadavky pred bunkami (csv) alebo jeden objekt JSON na
+riadok (json). Odmietnutý riadok dostane svoju správu vo svojom výsledku a
+ďalšie riadky idú ďalej; prázdne riadky sa preskočia.
+
+Návratové kódy:
+   0  tabuľka je vypísaná (alebo návod, verzia; pri dávke každá tabuľka)
+   1  bez argumentov: nie je grafický displej, na ktorom by sa otvorilo okno,
+      alebo sa nedá otvoriť
+   2  nesprávny príkazový riadok
+   3  nesprávna hodnota vstupného napätia
+   4  nesprávna hodnota výstupného napätia
+   5  pri odporovom deliči je vstupné napätie menšie ako výstupné
+   6  pri spätnoväzbovom deliči je referenčné napätie väčšie ako výstupné
+   7  pre zadané napätia sa nedá nájsť vhodný pomer odporov
+   8  Floating point division by zero.
+   9  Invalid floating point operation.
+  10  Floating point overflow.
+  11  výstup sa nedá zapísať
+  12  dávka: niektorá požiadavka nedala tabuľku
+  13  vstup dávky sa nedá čítať
+
+Príklad:
+  Vantimo 12 5
+  Vantimo --spatnovazbovy --format csv 1,25 5
+  Vantimo --rada E96 12 5
+  Vantimo -s --dekada 100 --prud 50u --tolerancia 1 1,25 5
+  printf &apos;o 12 5\ns 1,25 5 -2\n&apos; | Vantimo --format json --davka -
+  printf &apos;o 12 5 0 dekada=1k prud=1m\n&apos; | Vantimo --davka -
+</source>
+        <translation>Usage: Vantimo [OPTIONS] [--] UIN UOUT
+       Vantimo [-f F] [-o C] [-r SERIES] --batch FILE
+       Vantimo          (without arguments opens the window)
+
+Computes the same table of resistor pairs that the window shows after
+&quot;Calculate&quot; is pressed and writes it to standard output, without a window and
+without a display: 24 pairs from the series E24, from another series
+(--series) as many pairs as the series has values in a decade.
+
+Arguments:
+  UIN    the input voltage; for the feedback divider the reference voltage
+  UOUT   the output voltage
+         Both are read as the window&apos;s fields read them: a decimal comma or
+         point, 1e3 is 1000.
+
+Options (the long names in Slovak and in English):
+  -s, --spatnovazbovy, --feedback
+                        the feedback divider (without this option the
+                        resistive one)
+  -k, --krok N, --steps N
+                        then N presses of &quot;Down&quot;; a negative N is |N| presses
+                        of &quot;Up&quot; (N from -10000 to 10000, default 0)
+  -f, --format F        text (the default: aligned columns), csv or json
+  -o, --oddelovac C, --separator C
+                        the decimal separator of the output: one character
+                        that Unicode counts as punctuation (P) or a symbol (S),
+                        but no dash (Pd) and no plus, minus or plus-minus sign
+                        of any form (+ − ± ∓ ＋ ﹢ ⁺ ₊ ⁻ ₋ ˖ ˗ ⁒ ➕ ➖ ﬩);
+                        so no letter, mark, digit or space, and no control,
+                        format, private-use or unassigned character or
+                        non-character (C); without the option the one of the
+                        regional settings, as in the window
+  -r, --rada SERIES, --series SERIES
+                        the resistor series: E3, E6, E12, E24 (the default),
+                        E48, E96 or E192 (in small letters too, e96); with
+                        --batch it holds for every line
+  --dekada OHMS, --decade OHMS
+                        R2&apos;s decade: 1, 10, 100, 1k, 10k, 100k or 1M (Ω); R2
+                        then runs through the series&apos; values in ohms (1000 to
+                        9100 at 1k) and R1 lies as many of the series&apos; steps
+                        further as without it (the same ratio, the same rows)
+  --prud A, --current A
+                        a current in amperes, with a prefix p, n, u, µ or m
+                        (50u, -10n, 0.1m), only with --decade; for the
+                        resistive divider the current the load draws from the
+                        divider&apos;s middle (negative where it feeds current in),
+                        for the feedback one the regulator pin&apos;s current that
+                        flows through R1 beside the divider&apos;s own (positive
+                        where it raises Uout)
+  --tolerancia PERCENT, --tolerance PERCENT
+                        the ± tolerance of the input voltage, for the feedback
+                        divider of the reference, in per cent (0 to below 100)
+  -d, --davka FILE, --batch FILE
+                        requests from a file (- is standard input), one a
+                        line: CIRCUIT UIN UOUT [N] [KEY=VALUE...], the fields
+                        separated by spaces or tabs; CIRCUIT is r, resistive,
+                        o, odporovy or odporový (the resistive divider), or f,
+                        feedback, s, spatnovazbovy or spätnoväzbový (the
+                        feedback one), N the presses as for --steps;
+                        KEY=VALUE sets the line&apos;s circuit as the option does:
+                        decade= (dekada=), current= (prud=, prúd=), tolerance=
+                        (tolerancia=); the options --decade, --current and
+                        --tolerance hold for every line that does not set the
+                        same itself
+  -h, --help            this help
+  -v, --version         the program&apos;s version
+  --                    the end of the options: everything after it is a
+                        voltage
+
+Negative voltages: a voltage that starts with &quot;-&quot; followed by a digit, a point
+or a comma (-5, -.5, -,5) is taken as a voltage even before &quot;--&quot;; any other
+text that starts with &quot;-&quot; (such as -e5) goes after &quot;--&quot;:
+  Vantimo -- -5 -5
+
+Faults go to standard error in the window&apos;s words; standard output then stays
+empty. A fault in a press (--steps) is written with the number of the press,
+and the next presses go on as in the window; the table is written when the
+last press ended without a fault, and the exit code is then 0, otherwise that
+of the last press&apos;s fault. After a fault in the first pass of the search for
+the ratio the window allows no presses, so none are made; after a fault in a
+later pass the presses go on as after a fault in a press. After the message
+that no suitable ratio of resistors can be found the window allows presses:
+they go on, and the table is written when the last press ended without a
+fault.
+
+The circuit&apos;s settings (--decade, --current, --tolerance): each row of the
+table has after the window&apos;s cells R1 and R2 in ohms, Uout with the current
+and its deviation, the divider current (through R1 for the resistive divider,
+through R2 for the feedback one) and for each tolerance of the resistors the
+spread of Uout over every corner of the resistors and of the source or
+reference, with the current (text, csv; json: r1Ohms, r2Ohms, uoutWithCurrent,
+errorWithCurrent, dividerCurrent and bands with uoutMin and uoutMax). The
+search for the ratio and the presses choose by the deviation with the current.
+A batch in csv has these columns when one of the options gives a setting.
+
+Batch: each request gives one result under its line (text), the table&apos;s rows
+with the request&apos;s columns before the cells (csv) or one JSON object a line
+(json). A refused line gets its message in its own result and the next lines
+go on; blank lines are skipped.
+
+Exit codes:
+   0  the table is written (or the help, the version; in a batch every table)
+   1  without arguments: there is no graphical display to open the window on,
+      or it cannot be opened
+   2  a wrong command line
+   3  the input voltage cannot be read
+   4  the output voltage cannot be read
+   5  resistive divider: the input voltage is lower than the output voltage
+   6  feedback divider: the reference voltage is higher than the output voltage
+   7  no suitable ratio of resistors can be found for the voltages
+   8  Floating point division by zero.
+   9  Invalid floating point operation.
+  10  Floating point overflow.
+  11  the output cannot be written
+  12  batch: a request gave no table
+  13  the batch&apos;s input cannot be read
+
+Examples:
+  Vantimo 12 5
+  Vantimo --feedback --format csv 1,25 5
+  Vantimo --series E96 12 5
+  Vantimo --feedback --decade 100 --current 50u --tolerance 1 1,25 5
+  printf &apos;r 12 5\nf 1,25 5 -2\n&apos; | Vantimo --format json --batch -
+  printf &apos;r 12 5 0 decade=1k current=1m\n&apos; | Vantimo --batch -
+</translation>
     </message>
 </context>
 <context>

@@ -25,13 +25,35 @@
 namespace vantimo {
 namespace {
 
-// A batch line's fields: OBVOD UIN UOUT [N]; the request, or why not.
-std::variant<Request, QString> BatchRequest(const QStringList& fields)
+// A batch line's setting field, "key=value": which setting, nothing for a
+// key of none. The keys in Slovak, with and without its accent, and in
+// English, in every language.
+std::optional<Setting> SettingKeyed(QStringView key)
 {
-    if (fields.size() < 3 || fields.size() > 4)
+    if (key == u"dekada" || key == u"decade")
+        return Setting::Decade;
+    if (key == u"prud" || key == u"prúd" || key == u"current")
+        return Setting::Current;
+    if (key == u"tolerancia" || key == u"tolerance")
+        return Setting::Tolerance;
+    return std::nullopt;
+}
+
+// A batch line's fields: OBVOD UIN UOUT [N] [KEY=VALUE ...], the settings
+// over the run's own (`run`); the request, or why not.
+std::variant<Request, QString> BatchRequest(const QStringList& fields, const Request& run)
+{
+    // The settings after the presses, each field holding its "=".
+    qsizetype settingsAt = 3;
+    while (settingsAt < fields.size() && !fields[settingsAt].contains(u'='))
+        ++settingsAt;
+    if (fields.size() < 3 || settingsAt > 4)
         return QCoreApplication::translate("CommandLine",
                                            "riadok chce OBVOD UIN UOUT a nanajvýš počet stlačení.");
-    Request request{Circuit::Resistive, fields[1], fields[2], 0};
+    Request request = run;
+    request.uinText = fields[1];
+    request.uoutText = fields[2];
+    request.steps = 0;
     // In Slovak with and without its accents, and in English, in every language.
     static const QStringList resistive{QStringLiteral("o"), QStringLiteral("odporovy"),
                                        QStringLiteral("odporový"), QStringLiteral("r"),
@@ -40,17 +62,39 @@ std::variant<Request, QString> BatchRequest(const QStringList& fields)
                                       QStringLiteral("spätnoväzbový"), QStringLiteral("f"),
                                       QStringLiteral("feedback")};
     const QString& circuit = fields[0];
+    request.circuit = Circuit::Resistive;
     if (feedback.contains(circuit))
         request.circuit = Circuit::Feedback;
     else if (!resistive.contains(circuit))
         return QCoreApplication::translate("CommandLine", "obvod je o (odporový) alebo s (spätnoväzbový).");
-    if (fields.size() == 4) {
+    if (settingsAt == 4) {
         const std::optional<int> steps = StepCount(fields[3]);
         if (!steps)
             return QCoreApplication::translate("CommandLine", "počet stlačení chce celé číslo od -%1 do %1.")
                 .arg(kMaxSteps);
         request.steps = *steps;
     }
+    bool given[3] = {false, false, false};
+    for (qsizetype at = settingsAt; at < fields.size(); ++at) {
+        const qsizetype equals = fields[at].indexOf(u'=');
+        if (equals < 0)
+            return QCoreApplication::translate("CommandLine", "počet stlačení patrí pred nastavenia.");
+        const std::optional<Setting> setting = SettingKeyed(QStringView(fields[at]).first(equals));
+        if (!setting)
+            return QCoreApplication::translate("CommandLine",
+                                               "nastavenie je dekada=, prud= alebo tolerancia= "
+                                               "(po anglicky decade=, current=, tolerance=).");
+        bool& once = given[static_cast<int>(*setting)];
+        if (once)
+            return QCoreApplication::translate("CommandLine", "%1 je v riadku dvakrát.")
+                .arg(SettingFieldName(*setting));
+        once = true;
+        if (const std::optional<QString> refusal = ReadSetting(*setting, fields[at].sliced(equals + 1),
+                                                               SettingFieldName(*setting), request))
+            return *refusal;
+    }
+    if (const std::optional<QString> refusal = SettingsRefusal(request, SettingFieldName))
+        return *refusal;
     return request;
 }
 
@@ -84,7 +128,7 @@ QStringList Texts(const std::vector<Said>& said)
 // One line's result after what `out` holds; whether it gave a table,
 // nothing for a blank line.
 std::optional<bool> AnswerLine(QString text, int line, Format format, const DecimalSeparator& separator,
-                               Series series, std::string& out)
+                               Series series, const Request& run, std::size_t cellColumns, std::string& out)
 {
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
@@ -110,8 +154,8 @@ std::optional<bool> AnswerLine(QString text, int line, Format format, const Deci
                 result.messages = Texts(answer.said);
             }
         },
-        BatchRequest(result.fields));
-    AppendBatchResult(out, result, format);
+        BatchRequest(result.fields, run));
+    AppendBatchResult(out, result, format, cellColumns);
     return result.table != nullptr;
 }
 
@@ -124,7 +168,7 @@ int ReadFailed(const QString& name, int error)
 
 // The batch from an open stream: one result per line that is not blank.
 int RunBatch(std::FILE* input, const QString& name, Format format, const DecimalSeparator& separator,
-             Series series)
+             Series series, const Request& run)
 {
     // What cannot be read is said before anything is written.
     struct stat status {};
@@ -139,12 +183,19 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
     constexpr std::size_t kBlock = 1 << 16;
     constexpr std::size_t kLongLine = 1 << 20;
     std::string pending;  // results not yet written
+    std::size_t cellColumns = ResultSheet::kColumns;
     if (format == Format::Csv) {
         // The calculation writes the header with a table: CSV's header row
-        // takes it from the window's own example.
+        // takes it from the window's own example, with the run's settings,
+        // so that the circuit's columns are there when the run gives one.
+        // Their names need no decade, which a line may give.
         Calculation example = NewCalculation(separator, series);
+        CircuitSettings settings = run.settings;
+        if (settings.current && !settings.r2DecadeExponent)
+            settings.r2DecadeExponent = 0;
+        example.SetCircuitParameters(settings);
         example.Run("12", "5", Circuit::Resistive, 0);
-        pending = FormatBatchHead(format, example.sheet());
+        pending = FormatBatchHead(format, example, run.settings.Any(), cellColumns);
     }
     const auto send = [&](bool flush) {
         const std::optional<int> failed = WriteOut(pending, flush);
@@ -163,7 +214,7 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
     int line = 0;
     for (ssize_t length; (length = getline(&buffer, &capacity, input)) >= 0;) {
         const std::optional<bool> table = AnswerLine(QString::fromUtf8(buffer, length), ++line, format,
-                                                     separator, series, pending);
+                                                     separator, series, run, cellColumns, pending);
         everyTable = everyTable && table.value_or(true);
         if (table && (answerEachLine || pending.size() >= kBlock)) {
             if (const auto failed = send(answerEachLine)) {
@@ -191,15 +242,16 @@ int RunBatch(std::FILE* input, const QString& name, Format format, const Decimal
 
 }  // namespace
 
-int RunBatchFrom(const QByteArray& name, Format format, const DecimalSeparator& separator, Series series)
+int RunBatchFrom(const QByteArray& name, Format format, const DecimalSeparator& separator, Series series,
+                 const Request& run)
 {
     if (name == "-")
         return RunBatch(stdin, QCoreApplication::translate("CommandLine", "(štandardný vstup)"), format,
-                        separator, series);
+                        separator, series, run);
     std::FILE* input = std::fopen(name.constData(), "r");
     if (!input)
         return ReadFailed(ShownFileName(name), errno);
-    const int code = RunBatch(input, ShownFileName(name), format, separator, series);
+    const int code = RunBatch(input, ShownFileName(name), format, separator, series, run);
     std::fclose(input);
     return code;
 }

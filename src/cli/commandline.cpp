@@ -23,7 +23,8 @@ int RunCommandLine(int& argc, char** argv)
         return *code;
     const Options& options = std::get<Options>(read);
     if (options.batch)
-        return RunBatchFrom(*options.batch, options.format, options.separator, options.series);
+        return RunBatchFrom(*options.batch, options.format, options.separator, options.series,
+                            options.request);
 
     Calculation calc = NewCalculation(options.separator, options.series);
     const Answer answer = Run(calc, options.request);

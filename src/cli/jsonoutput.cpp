@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+#include "calc/tolerance.h"
+
 namespace vantimo {
 namespace {
 
@@ -70,26 +72,35 @@ void AppendJsonCells(std::string& out, const Cells& row)
 // single-precision result of a chain of roundings, not the exact power.
 int DecadePower(float decade) { return static_cast<int>(std::lround(std::log10(decade))); }
 
-// R1 in ohms as the series holds it, the entry times the decade's power of
-// ten, as the shortest text of the double nearest that decimal (read from
-// the decimal, which rounds correctly). The power is the one the decade
-// stands for, and where the decade has run out to zero, the one it would
-// stand for had it not: `runOutPower`.
-void AppendJsonR1(std::string& out, const PairRow& pair, int runOutPower)
+// entry x 10^power as the shortest text of the double nearest that decimal.
+void AppendJsonDecimal(std::string& out, int entry, int power)
 {
-    if (pair.decade < 0 || !std::isfinite(pair.decade)) {
-        out += "null";
-        return;
-    }
     char decimal[16];  // "<entry>e<power>"
-    char* end = std::to_chars(decimal, decimal + sizeof decimal, pair.r1Entry).ptr;
+    char* end = std::to_chars(decimal, decimal + sizeof decimal, entry).ptr;
     *end++ = 'e';
-    end = std::to_chars(end, decimal + sizeof decimal,
-                        pair.decade == 0 ? runOutPower : DecadePower(pair.decade))
-              .ptr;
+    end = std::to_chars(end, decimal + sizeof decimal, power).ptr;
     double nominal = 0;
     std::from_chars(decimal, end, nominal);
     AppendNumber(out, nominal);
+}
+
+// A resistor in ohms as the series holds it, the entry times the decade's
+// power of ten, as the shortest text of the double nearest that decimal
+// (read from the decimal, which rounds correctly); where the decade has run
+// out to zero, the power it would stand for had it not: `runOutPower`.
+void AppendJsonNominal(std::string& out, int entry, float decade, int runOutPower)
+{
+    if (decade < 0 || !std::isfinite(decade)) {
+        out += "null";
+        return;
+    }
+    AppendJsonDecimal(out, entry, decade == 0 ? runOutPower : DecadePower(decade));
+}
+
+// R1 in ohms as the series holds it, at the table's decade.
+void AppendJsonR1(std::string& out, const PairRow& pair, int runOutPower)
+{
+    AppendJsonNominal(out, pair.r1Entry, pair.decade, runOutPower);
 }
 
 // The power of ten of a row's R1 decade: the table's first R1 lies `shift`
@@ -101,10 +112,63 @@ int RowPower(int shift, int row, int seriesSize)
     return entries >= 0 ? entries / seriesSize : -((-entries + seriesSize - 1) / seriesSize);
 }
 
-// A pair row's object, its texts and the engine's numbers.
-void AppendJsonPair(std::string& out, const ResultSheet::RowTexts& cells, const PairRow& pair,
-                    int runOutPower)
+// The power of ten that R2's decade moves the entries by: a mantissa's
+// first digit counts units at that decade (47 at 1 kΩ is 4,7 kΩ).
+int R2DecadeShift(const CircuitSettings& settings, Series series)
 {
+    const int digits = Describe(series).digits;
+    return settings.r2DecadeExponent.value_or(digits - 1) - (digits - 1);
+}
+
+// A row's numbers with the circuit's settings: the parts in ohms (nominal,
+// as "r1" and "r2"), Uout with the current, its deviation, the divider's
+// current and, for each tolerance of the bands, the ends of Uout over the
+// corners; `out` holds the row's object up to them.
+void AppendJsonCircuit(std::string& out, const Calculation& calc, int row, int runOutPower)
+{
+    const CircuitRow* circuit = calc.CircuitNumbers(row);
+    if (!circuit)
+        return;
+    const PairRow& pair = *calc.sheet().Pair(row);
+    const int shift = R2DecadeShift(calc.circuitParameters(), pair.series);
+    out += ", \"r1Ohms\": ";
+    AppendJsonNominal(out, pair.r1Entry, circuit->r1Decade, runOutPower + shift);
+    out += ", \"r2Ohms\": ";
+    AppendJsonDecimal(out, pair.r2, shift);
+    out += ", \"uoutWithCurrent\": ";
+    AppendJsonNumber(out, circuit->uout);
+    out += ", \"errorWithCurrent\": ";
+    AppendJsonNumber(out, circuit->error);
+    out += ", \"dividerCurrent\": ";
+    AppendJsonNumber(out, circuit->dividerCurrent);
+    out += ", \"bands\": [";
+    bool first = true;
+    for (const double percent : BandPercents(pair.series)) {
+        if (!first)
+            out += ", ";
+        first = false;
+        out += "{\"percent\": ";
+        AppendNumber(out, percent);
+        try {
+            const UoutSpread spread = CornerSpread(pair, *circuit, static_cast<float>(percent));
+            out += ", \"uoutMin\": ";
+            AppendJsonNumber(out, spread.low);
+            out += ", \"uoutMax\": ";
+            AppendJsonNumber(out, spread.high);
+        } catch (const ArithmeticFault&) {
+            out += ", \"uoutMin\": null, \"uoutMax\": null";  // a corner beyond the numbers
+        }
+        out += '}';
+    }
+    out += ']';
+}
+
+// A pair row's object, its texts and the engine's numbers, and the
+// circuit's when `withCircuit`.
+void AppendJsonPair(std::string& out, const Calculation& calc, int row, int runOutPower, bool withCircuit)
+{
+    const ResultSheet::RowTexts cells = calc.sheet().Row(row);
+    const PairRow& pair = *calc.sheet().Pair(row);
     out += "{\"cells\": ";
     AppendJsonCells(out, cells);
     out += ", \"r1\": ";
@@ -115,6 +179,43 @@ void AppendJsonPair(std::string& out, const ResultSheet::RowTexts& cells, const 
     AppendJsonNumber(out, pair.uout);
     out += ", \"error\": ";
     AppendJsonNumber(out, pair.error);
+    if (withCircuit)
+        AppendJsonCircuit(out, calc, row, runOutPower);
+    out += '}';
+}
+
+// The circuit's settings that are given, as typed and as read.
+void AppendJsonSettings(std::string& out, const Request& request)
+{
+    const CircuitSettings& settings = request.settings;
+    const SettingTexts& typed = request.settingTexts;
+    out += '{';
+    const char* comma = "";
+    if (settings.r2DecadeExponent) {
+        out += "\"decade\": {\"typed\": ";
+        AppendJsonString(out, typed.decade.value_or(QString()));
+        out += ", \"ohms\": ";
+        AppendNumber(out, std::pow(10.0, *settings.r2DecadeExponent));
+        out += '}';
+        comma = ", ";
+    }
+    if (settings.current) {
+        out += comma;
+        out += "\"current\": {\"typed\": ";
+        AppendJsonString(out, typed.current.value_or(QString()));
+        out += ", \"stored\": ";
+        AppendJsonNumber(out, *settings.current);
+        out += '}';
+        comma = ", ";
+    }
+    if (settings.sourceTolerancePercent) {
+        out += comma;
+        out += "\"tolerance\": {\"typed\": ";
+        AppendJsonString(out, typed.tolerance.value_or(QString()));
+        out += ", \"stored\": ";
+        AppendJsonNumber(out, *settings.sourceTolerancePercent);
+        out += '}';
+    }
     out += '}';
 }
 
@@ -177,6 +278,11 @@ void AppendTableFields(std::string& out, const Calculation& calc, const Request&
     field("decimalSeparator");
     AppendJsonString(out, separator.view());
     out += layout.fieldBreak;
+    if (request.settings.Any()) {
+        field("settings");
+        AppendJsonSettings(out, request);
+        out += layout.fieldBreak;
+    }
     field("header");
     const HeaderCells header = HeaderTexts(sheet);
     std::array<std::string_view, ResultSheet::kColumns> headerTexts;
@@ -186,11 +292,12 @@ void AppendTableFields(std::string& out, const Calculation& calc, const Request&
     AppendJsonCells(out, headerTexts);
     out += layout.fieldBreak;
     out += layout.rowsOpen;
+    const bool withCircuit = calc.circuitParameters().Any();
     for (int row = 1; row < sheet.RowCount(); ++row) {
         if (row > 1)
             out += layout.rowBreak;
-        AppendJsonPair(out, sheet.Row(row), *sheet.Pair(row),
-                       RowPower(calc.ShownShift(), row, Describe(calc.series()).size));
+        AppendJsonPair(out, calc, row, RowPower(calc.ShownShift(), row, Describe(calc.series()).size),
+                       withCircuit);
     }
     out += layout.close;
 }

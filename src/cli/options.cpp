@@ -1,5 +1,8 @@
 #include "cli/options.h"
 
+#include <string>
+#include <utility>
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,13 +49,32 @@ Voľby (dlhé mená aj po anglicky):
                         rad odporov: E3, E6, E12, E24 (predvolený), E48, E96
                         alebo E192 (aj malým písmenom, e96); pri --davka platí
                         pre každý riadok
+  --dekada OHMY, --decade OHMY
+                        dekáda R2: 1, 10, 100, 1k, 10k, 100k alebo 1M (Ω);
+                        R2 potom prechádza hodnotami radu v ohmoch (pri 1k
+                        1000 až 9100) a R1 leží toľko krokov radu ďalej ako
+                        inak (ten istý pomer, tie isté riadky)
+  --prud A, --current A
+                        prúd v ampéroch, s predponou p, n, u, µ alebo m
+                        (50u, -10n, 0,1m), len spolu s --dekada; pri odporovom
+                        deliči prúd, ktorý záťaž berie zo stredu deliča
+                        (záporný, keď doň prúd dodáva), pri spätnoväzbovom
+                        prúd vývodu regulátora, ktorý tečie cez R1 popri
+                        prúde deliča (kladný, keď Uout zvyšuje)
+  --tolerancia PERCENTÁ, --tolerance PERCENTÁ
+                        ± tolerancia vstupného, pri spätnoväzbovom deliči
+                        referenčného napätia v percentách (0 až menej ako 100)
   -d, --davka SÚBOR, --batch SÚBOR
                         požiadavky zo súboru (- je štandardný vstup), jedna
-                        na riadok: OBVOD UIN UOUT [N], polia oddelené medzerou
-                        alebo tabulátorom; OBVOD je o, odporovy, odporový,
-                        r alebo resistive (odporový delič), alebo s,
-                        spatnovazbovy, spätnoväzbový, f alebo feedback
-                        (spätnoväzbový delič), N počet stlačení ako pri --krok
+                        na riadok: OBVOD UIN UOUT [N] [KĽÚČ=HODNOTA...], polia
+                        oddelené medzerou alebo tabulátorom; OBVOD je o,
+                        odporovy, odporový, r alebo resistive (odporový delič),
+                        alebo s, spatnovazbovy, spätnoväzbový, f alebo feedback
+                        (spätnoväzbový delič), N počet stlačení ako pri --krok;
+                        KĽÚČ=HODNOTA nastaví obvod riadku ako voľba: dekada=
+                        (decade=), prud= (prúd=, current=), tolerancia=
+                        (tolerance=); voľby --dekada, --prud a --tolerancia
+                        platia pre každý riadok, ktorý to isté nenastaví sám
   -h, --help            tento návod
   -v, --version         verzia programu
   --                    koniec volieb: všetko ďalej sú napätia
@@ -71,6 +93,15 @@ nedovolí, tak sa ani stlačenia nevykonajú; po chybe v neskoršom prechode id�
 stlačenia ďalej ako po chybe stlačenia. Po hlásení, že sa nedá nájsť vhodný
 pomer odporov, okno stláčať dovolí: stlačenia idú ďalej a tabuľka sa vypíše,
 ak posledné stlačenie skončilo bez chyby.
+
+Nastavenia obvodu (--dekada, --prud, --tolerancia): každý riadok tabuľky má za
+bunkami okna aj R1 a R2 v ohmoch, Uout s prúdom a jeho odchýlku, prúd deličom
+(cez R1 pri odporovom deliči, cez R2 pri spätnoväzbovom) a pre každú toleranciu
+odporov rozpätie Uout cez všetky kombinácie krajných hodnôt odporov, zdroja či
+referencie, s prúdom (text, csv; json: r1Ohms, r2Ohms, uoutWithCurrent,
+errorWithCurrent, dividerCurrent a bands s uoutMin a uoutMax). Hľadanie pomeru
+a stlačenia vyberajú podľa odchýlky s prúdom. Dávka v csv má tieto stĺpce, keď
+nastavenie dá niektorá z volieb.
 
 Dávka: každá požiadavka dá jeden výsledok pod svojím riadkom (text), riadky
 tabuľky so stĺpcami požiadavky pred bunkami (csv) alebo jeden objekt JSON na
@@ -98,8 +129,39 @@ Príklad:
   Vantimo 12 5
   Vantimo --spatnovazbovy --format csv 1,25 5
   Vantimo --rada E96 12 5
+  Vantimo -s --dekada 100 --prud 50u --tolerancia 1 1,25 5
   printf 'o 12 5\ns 1,25 5 -2\n' | Vantimo --format json --davka -
+  printf 'o 12 5 0 dekada=1k prud=1m\n' | Vantimo --davka -
 )");
+
+// The message of a setting's refusal, the setting named as given.
+QString SettingRefusalSaid(SettingRefusal refusal, const QString& name)
+{
+    switch (refusal) {
+    case SettingRefusal::DecadeNotPowerOfTen:
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov).")
+            .arg(name);
+    case SettingRefusal::CurrentSyntax:
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 chce prúd v ampéroch, napríklad 50u, -10n alebo 0,1m "
+                                           "(predpony p, n, u, µ a m).")
+            .arg(name);
+    case SettingRefusal::CurrentOutOfRange:
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 chce prúd, ktorý sa zmestí do čísla s jednoduchou presnosťou.")
+            .arg(name);
+    case SettingRefusal::CurrentWithoutDecade: break;  // said with both names, by SettingsRefusal
+    case SettingRefusal::ToleranceSyntax:
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 chce percentá ako číslo, napríklad 1 alebo 0,5.")
+            .arg(name);
+    case SettingRefusal::ToleranceOutOfRange:
+        return QCoreApplication::translate("CommandLine", "%1 chce aspoň 0 a menej ako 100 percent.")
+            .arg(name);
+    }
+    return name;
+}
 
 bool LooksLikeNegativeVoltage(const QString& argument)
 {
@@ -311,6 +373,71 @@ std::optional<int> StepCount(QStringView text)
     return negative ? -count : count;
 }
 
+QString SettingOptionName(Setting setting)
+{
+    switch (setting) {
+    case Setting::Decade: return QCoreApplication::translate("CommandLine", "--dekada");
+    case Setting::Current: return QCoreApplication::translate("CommandLine", "--prud");
+    case Setting::Tolerance: return QCoreApplication::translate("CommandLine", "--tolerancia");
+    }
+    return {};
+}
+
+QString SettingFieldName(Setting setting)
+{
+    switch (setting) {
+    case Setting::Decade: return QCoreApplication::translate("CommandLine", "dekada=");
+    case Setting::Current: return QCoreApplication::translate("CommandLine", "prud=");
+    case Setting::Tolerance: return QCoreApplication::translate("CommandLine", "tolerancia=");
+    }
+    return {};
+}
+
+std::optional<QString> ReadSetting(Setting setting, const QString& text, const QString& name,
+                                   Request& request)
+{
+    const std::string typed = text.toStdString();
+    std::optional<SettingRefusal> refusal;
+    switch (setting) {
+    case Setting::Decade: {
+        const SettingRead<int> read = ReadR2Decade(typed);
+        refusal = read.refusal;
+        request.settings.r2DecadeExponent = read.value;
+        request.settingTexts.decade = text;
+        break;
+    }
+    case Setting::Current: {
+        const SettingRead<float> read = ReadCurrent(typed);
+        refusal = read.refusal;
+        request.settings.current = read.value;
+        request.settingTexts.current = text;
+        break;
+    }
+    case Setting::Tolerance: {
+        const SettingRead<float> read = ReadTolerancePercent(typed);
+        refusal = read.refusal;
+        request.settings.sourceTolerancePercent = read.value;
+        request.settingTexts.tolerance = text;
+        break;
+    }
+    }
+    if (refusal)
+        return SettingRefusalSaid(*refusal, name);
+    return std::nullopt;
+}
+
+std::optional<QString> SettingsRefusal(const Request& request, QString (*name)(Setting))
+{
+    const std::optional<SettingRefusal> refusal = CheckSettings(request.settings);
+    if (!refusal)
+        return std::nullopt;
+    if (*refusal == SettingRefusal::CurrentWithoutDecade)
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 sa dá zadať len spolu s %2: prúd potrebuje odpory v ohmoch.")
+            .arg(name(Setting::Current), name(Setting::Decade));
+    return SettingRefusalSaid(*refusal, name(Setting::Decade));  // the readers refuse the rest
+}
+
 std::variant<Options, int> ReadOptions(int argc, char** argv)
 {
     // The long names in Slovak and in English, in every language.
@@ -327,9 +454,16 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
                                    {}, QStringLiteral("SÚBOR"));
     const QCommandLineOption series({QStringLiteral("r"), QStringLiteral("rada"), QStringLiteral("series")},
                                     {}, QStringLiteral("RAD"));
+    const QCommandLineOption decade({QStringLiteral("dekada"), QStringLiteral("decade")}, {},
+                                    QStringLiteral("OHMY"));
+    const QCommandLineOption current({QStringLiteral("prud"), QStringLiteral("current")}, {},
+                                     QStringLiteral("A"));
+    const QCommandLineOption tolerance({QStringLiteral("tolerancia"), QStringLiteral("tolerance")}, {},
+                                       QStringLiteral("PERCENTÁ"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
-    const QList<QCommandLineOption> options{feedback, steps, format, separator, batch, series, help, version};
+    const QList<QCommandLineOption> options{feedback, steps,   format,    separator, batch,  series,
+                                            decade,   current, tolerance, help,      version};
     QCommandLineParser parser;
     parser.addOptions(options);
     QString valueOptions = QStringLiteral("|");  // the names of those that take a value, "|k|krok|..."
@@ -395,6 +529,19 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
         return UsageError(
             QCoreApplication::translate("CommandLine", "--rada chce E3, E6, E12, E24, E48, E96 alebo E192."));
     Options chosen;
+    // In a batch the settings hold for every line that does not give its own.
+    const std::pair<const QCommandLineOption&, Setting> settings[] = {{decade, Setting::Decade},
+                                                                      {current, Setting::Current},
+                                                                      {tolerance, Setting::Tolerance}};
+    for (const auto& [option, setting] : settings)
+        if (parser.isSet(option))
+            if (const std::optional<QString> refusal = ReadSetting(setting, parser.value(option),
+                                                                   SettingOptionName(setting),
+                                                                   chosen.request))
+                return UsageError(*refusal);
+    if (!batchRun)
+        if (const std::optional<QString> refusal = SettingsRefusal(chosen.request, SettingOptionName))
+            return UsageError(*refusal);
     chosen.format = *chosenFormat;
     chosen.separator = decimal;
     chosen.series = *chosenSeries;
@@ -407,8 +554,10 @@ std::variant<Options, int> ReadOptions(int argc, char** argv)
         chosen.batch = TextBytes(byteParser.value(batch));
         return chosen;
     }
-    chosen.request = {parser.isSet(feedback) ? Circuit::Feedback : Circuit::Resistive, voltages[0],
-                      voltages[1], stepCount};
+    chosen.request.circuit = parser.isSet(feedback) ? Circuit::Feedback : Circuit::Resistive;
+    chosen.request.uinText = voltages[0];
+    chosen.request.uoutText = voltages[1];
+    chosen.request.steps = stepCount;
     return chosen;
 }
 

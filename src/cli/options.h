@@ -26,6 +26,24 @@ struct Options {
     Series series = Series::E24;
 };
 
+// The circuit's three settings, each an option and a batch line's field.
+enum class Setting { Decade, Current, Tolerance };
+
+// The setting's name as a message gives it, in the language in use: the
+// option's long name, or the batch field's key with its "=".
+QString SettingOptionName(Setting setting);
+QString SettingFieldName(Setting setting);
+
+// Reads a setting's text with the calculation's reader into the request's
+// settings, its text kept as typed; otherwise the refusal's message, which
+// names the setting as `name`.
+std::optional<QString> ReadSetting(Setting setting, const QString& text, const QString& name,
+                                   Request& request);
+
+// The refusal of the settings together once each is read (a current without
+// R2's decade), each named as `name` gives it.
+std::optional<QString> SettingsRefusal(const Request& request, QString (*name)(Setting));
+
 // The run's options, or the exit code of a run that ends with its options:
 // --help or --version written, or a command line that cannot be run said.
 std::variant<Options, int> ReadOptions(int argc, char** argv);

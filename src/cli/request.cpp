@@ -63,6 +63,10 @@ Calculation NewCalculation(const DecimalSeparator& separator, Series series)
 
 Answer Run(Calculation& calc, const Request& request)
 {
+    // Checked where they were read; set only when they change, as setting
+    // none clears every row's numbers.
+    if (request.settings != calc.circuitParameters())
+        calc.SetCircuitParameters(request.settings);
     const Session session = calc.Run(request.uinText.toStdString(), request.uoutText.toStdString(),
                                      request.circuit, request.steps);
     Answer answer;

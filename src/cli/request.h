@@ -2,6 +2,7 @@
 // what it gives is a whole table or not, and what is said on the way.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -11,12 +12,21 @@
 
 namespace vantimo {
 
+// The circuit's settings as typed, each empty while off; JSON repeats them.
+struct SettingTexts {
+    std::optional<QString> decade;
+    std::optional<QString> current;
+    std::optional<QString> tolerance;
+};
+
 // What the table was asked for with; JSON repeats it.
 struct Request {
     Circuit circuit = Circuit::Resistive;
     QString uinText;
     QString uoutText;
     int steps = 0;
+    CircuitSettings settings;  // read from `settingTexts`, checked
+    SettingTexts settingTexts;
 };
 
 // What a run writes to standard error, with the exit code it ends with.

@@ -4,13 +4,16 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
-#include "calc/calculation.h"
 
+#include "calc/calculation.h"
 #include "calc/celltext.h"
+#include "calc/tolerance.h"
 #include "cli/jsonoutput.h"
+#include "common/circuittext.h"
 #include "common/reporttext.h"
 
 namespace vantimo {
@@ -22,34 +25,120 @@ std::string_view View(const QByteArray& bytes)
 }
 
 // The sheet's texts are UTF-8 already: every format is built as bytes in a
-// std::string.
-using Row = std::array<std::string_view, ResultSheet::kColumns>;
+// std::string. A row has the sheet's four cells, then the circuit's where
+// its settings are given: four more, the divider's current and a band for
+// each of at most three tolerances. Held in place, as a batch makes many,
+// and no larger than its table needs.
+template<std::size_t Most>
+class RowOf {
+public:
+    void push_back(std::string_view cell) { cells_.at(size_++) = cell; }
+    // Cells past the ones pushed are empty.
+    void resize(std::size_t size) { size_ = std::min(size, Most); }
+    std::size_t size() const { return size_; }
+    std::string_view operator[](std::size_t column) const { return cells_[column]; }
+    std::string_view back() const { return cells_[size_ - 1]; }
 
-// A sheet's texts: the header as the grid shows it, in the language in use,
-// and the pair rows' cells.
+private:
+    std::array<std::string_view, Most> cells_{};
+    std::size_t size_ = 0;
+};
+constexpr std::size_t kGridCells = ResultSheet::kColumns;
+constexpr std::size_t kMostCells = 2 * ResultSheet::kColumns + 1 + 3;
+
+// "Prúd deličom: 12,5 mA" as a column's name and a cell: the text up to the
+// first ": " and after it.
+std::pair<QString, QString> NameAndCell(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    return colon < 0 ? std::pair{QString(), line} : std::pair{line.left(colon), line.mid(colon + 2)};
+}
+
+// A row's circuit texts: the parts in ohms, Uout with the current and its
+// deviation, the divider's current and the bands, each as a name and a cell.
+std::vector<std::pair<QString, QString>> CircuitColumns(const PairRow& pair, const CircuitRow& circuit)
+{
+    std::vector<std::pair<QString, QString>> columns;
+    const RowTexts cells = CircuitCellTexts(pair, circuit);
+    const char* const names[] = {QT_TRANSLATE_NOOP("CommandLine", "R1 (Ω)"),
+                                 QT_TRANSLATE_NOOP("CommandLine", "R2 (Ω)"),
+                                 QT_TRANSLATE_NOOP("CommandLine", "Uout s prúdom"),
+                                 QT_TRANSLATE_NOOP("CommandLine", "Chyba s prúdom %")};
+    for (int column = 0; column < ResultSheet::kColumns; ++column)
+        columns.emplace_back(QCoreApplication::translate("CommandLine", names[column]), cells[column]);
+    columns.push_back(NameAndCell(DividerCurrentLine(pair, circuit)));
+    QStringList bands;
+    try {
+        bands = CircuitBandLines(pair, circuit);
+    } catch (const ArithmeticFault&) {
+        // A corner beyond the numbers: its band's cells stay empty.
+        bands = QStringList(static_cast<qsizetype>(BandPercents(pair.series).size()), QString());
+    }
+    for (const QString& band : bands)
+        columns.push_back(NameAndCell(band));
+    return columns;
+}
+
+// A table's texts: the header as the grid shows it, in the language in use,
+// and the pair rows' cells, each with the circuit's columns when
+// `circuitColumns` (empty where a row has none of its numbers).
 struct SheetTexts {
-    explicit SheetTexts(const ResultSheet& sheet)
-        : header(HeaderTexts(sheet)),
-          pairs(static_cast<std::size_t>(sheet.RowCount() - 1))
+    SheetTexts(const Calculation& calc, bool circuitColumns)
+        : header(HeaderTexts(calc.sheet())),
+          pairs(static_cast<std::size_t>(calc.sheet().RowCount() - 1))
     {
+        const ResultSheet& sheet = calc.sheet();
         for (int row = 1; row < sheet.RowCount(); ++row)
             pairs[static_cast<std::size_t>(row - 1)] = sheet.Row(row);
+        if (!circuitColumns)
+            return;
+        circuit.resize(static_cast<std::size_t>(sheet.RowCount()));
+        for (int row = 1; row < sheet.RowCount(); ++row) {
+            const CircuitRow* numbers = calc.CircuitNumbers(row);
+            if (!numbers)
+                continue;
+            const auto columns = CircuitColumns(*sheet.Pair(row), *numbers);
+            if (circuit[0].empty())
+                for (const auto& [name, cell] : columns)
+                    circuit[0].push_back(name.toUtf8());
+            for (const auto& [name, cell] : columns)
+                circuit[static_cast<std::size_t>(row)].push_back(cell.toUtf8());
+        }
     }
     HeaderCells header;
     std::vector<ResultSheet::RowTexts> pairs;
+    std::vector<std::vector<QByteArray>> circuit;  // by row, 0 the names; empty without
 };
 
-// The sheet's rows, N + 1 for a series of N; the header texts lose their
-// leading spaces. The views point into `texts`.
-std::vector<Row> Cells(const SheetTexts& texts)
+// The rows, N + 1 for a series of N; the header texts lose their leading
+// spaces. The views point into `texts`.
+template<std::size_t Most>
+std::vector<RowOf<Most>> Cells(const SheetTexts& texts)
 {
-    std::vector<Row> rows(texts.pairs.size() + 1);
+    std::vector<RowOf<Most>> rows(texts.pairs.size() + 1);
     for (int column = 0; column < ResultSheet::kColumns; ++column)
-        rows[0][column] = HeaderText(View(texts.header[column]));
+        rows[0].push_back(HeaderText(View(texts.header[column])));
     for (std::size_t row = 1; row < rows.size(); ++row)
         for (int column = 0; column < ResultSheet::kColumns; ++column)
-            rows[row][column] = texts.pairs[row - 1][column].view();
+            rows[row].push_back(texts.pairs[row - 1][column].view());
+    if (texts.circuit.empty())
+        return rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (const QByteArray& cell : texts.circuit[row])
+            rows[row].push_back(View(cell));
+        rows[row].resize(ResultSheet::kColumns + texts.circuit[0].size());
+    }
     return rows;
+}
+
+// `use` called with the table's rows, as large as its cells need.
+template<class Use>
+void WithRows(const SheetTexts& texts, bool circuitCells, Use use)
+{
+    if (circuitCells)
+        use(Cells<kMostCells>(texts));
+    else
+        use(Cells<kGridCells>(texts));
 }
 
 void Append(std::string& out, std::string_view bytes)
@@ -57,14 +146,15 @@ void Append(std::string& out, std::string_view bytes)
     out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+template<class Row>
 void AppendAligned(std::string& out, const std::vector<Row>& rows)
 {
-    std::array<std::size_t, ResultSheet::kColumns> width{};
+    std::array<std::size_t, kMostCells> width{};
     for (const Row& row : rows)
-        for (int column = 0; column < ResultSheet::kColumns; ++column)
+        for (std::size_t column = 0; column < row.size(); ++column)
             width[column] = std::max(width[column], Utf8Characters(row[column]));
     for (const Row& row : rows) {
-        for (int column = 0; column < ResultSheet::kColumns - 1; ++column) {
+        for (std::size_t column = 0; column + 1 < row.size(); ++column) {
             Append(out, row[column]);
             out.append(width[column] + 2 - Utf8Characters(row[column]), ' ');
         }
@@ -89,9 +179,10 @@ void AppendCsvField(std::string& out, std::string_view text)
     out += '"';
 }
 
+template<class Row>
 void AppendCsvRow(std::string& out, const Row& row)
 {
-    for (int column = 0; column < ResultSheet::kColumns; ++column) {
+    for (std::size_t column = 0; column < row.size(); ++column) {
         if (column > 0)
             out += ',';
         AppendCsvField(out, row[column]);
@@ -99,8 +190,9 @@ void AppendCsvRow(std::string& out, const Row& row)
 }
 
 // The request's columns as typed, line, circuit, UIN, UOUT and presses, then
-// the four cells, then the exit code and the messages.
-void AppendBatchCsv(std::string& out, const BatchResult& result)
+// the cells (`cellColumns` of them: the circuit's after the four when the
+// run gives a setting), then the exit code and the messages.
+void AppendBatchCsv(std::string& out, const BatchResult& result, std::size_t cellColumns)
 {
     std::string request = std::to_string(result.line);
     for (int field = 0; field < 4; ++field) {
@@ -112,16 +204,18 @@ void AppendBatchCsv(std::string& out, const BatchResult& result)
     AppendCsvField(after, View(result.messages.join(u'\n').toUtf8()));
     after += '\n';
     if (!result.table) {
-        out += request + std::string(ResultSheet::kColumns - 1, ',') + after;
+        out += request + std::string(cellColumns - 1, ',') + after;
         return;
     }
-    const SheetTexts texts(result.table->sheet());
-    const std::vector<Row> rows = Cells(texts);
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-        out += request;
-        AppendCsvRow(out, rows[row]);
-        out += after;
-    }
+    const bool circuitCells = cellColumns > ResultSheet::kColumns;
+    WithRows(SheetTexts(*result.table, circuitCells), circuitCells, [&](auto rows) {
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            rows[row].resize(cellColumns);
+            out += request;
+            AppendCsvRow(out, rows[row]);
+            out += after;
+        }
+    });
 }
 
 void AppendBatchText(std::string& out, const BatchResult& result)
@@ -133,8 +227,11 @@ void AppendBatchText(std::string& out, const BatchResult& result)
            + '\n';
     for (const QString& message : result.messages)
         out += message.toStdString() + '\n';
-    if (result.table)
-        AppendAligned(out, Cells(SheetTexts(result.table->sheet())));
+    if (result.table) {
+        const bool circuitCells = result.request->settings.Any();
+        WithRows(SheetTexts(*result.table, circuitCells), circuitCells,
+                 [&](const auto& rows) { AppendAligned(out, rows); });
+    }
     out += '\n';
 }
 
@@ -157,39 +254,46 @@ std::string_view HeaderText(std::string_view header)
 
 std::string FormatTable(const Calculation& calc, const Request& request, Format format)
 {
-    const SheetTexts texts(calc.sheet());
-    const std::vector<Row> rows = Cells(texts);
     std::string out;
-    switch (format) {
-    case Format::Text: AppendAligned(out, rows); break;
-    case Format::Csv:
-        for (const Row& row : rows) {
+    if (format == Format::Json) {
+        AppendTableJson(out, calc, request);
+        return out;
+    }
+    const bool circuitCells = request.settings.Any();
+    WithRows(SheetTexts(calc, circuitCells), circuitCells, [&](const auto& rows) {
+        if (format == Format::Text) {
+            AppendAligned(out, rows);
+            return;
+        }
+        for (const auto& row : rows) {
             AppendCsvRow(out, row);
             out += '\n';
         }
-        break;
-    case Format::Json: AppendTableJson(out, calc, request); break;
-    }
+    });
     return out;
 }
 
-std::string FormatBatchHead(Format format, const ResultSheet& sheet)
+std::string FormatBatchHead(Format format, const Calculation& example, bool circuitColumns,
+                            std::size_t& cellColumns)
 {
+    cellColumns = ResultSheet::kColumns;
     if (format != Format::Csv)
         return {};
     // The sheet's header as the tables write it, after the request's columns;
     // the other columns are named as JSON's keys, in every language.
     std::string head = "line,circuit,uin,uout,steps,";
-    const SheetTexts texts(sheet);
-    AppendCsvRow(head, Cells(texts)[0]);
+    WithRows(SheetTexts(example, circuitColumns), circuitColumns, [&](const auto& rows) {
+        cellColumns = rows[0].size();
+        AppendCsvRow(head, rows[0]);
+    });
     return head + ",exitCode,messages\n";
 }
 
-void AppendBatchResult(std::string& out, const BatchResult& result, Format format)
+void AppendBatchResult(std::string& out, const BatchResult& result, Format format, std::size_t cellColumns)
 {
     switch (format) {
     case Format::Text: AppendBatchText(out, result); break;
-    case Format::Csv: AppendBatchCsv(out, result); break;
+    case Format::Csv: AppendBatchCsv(out, result, cellColumns); break;
     case Format::Json: AppendBatchJson(out, result); break;
     }
 }

@@ -43,11 +43,14 @@ struct BatchResult {
 };
 
 // What comes before the first result: CSV's header row, with the header of
-// `sheet` (any table's: its header texts are the same), nothing for the other
-// formats.
-std::string FormatBatchHead(Format format, const ResultSheet& sheet);
-// A result under its request (text), its request's columns before the cells
-// (CSV), or one whole object on one line (JSON Lines), after what `out` holds.
-void AppendBatchResult(std::string& out, const BatchResult& result, Format format);
+// `example` (any table's: its header texts are the same; its circuit's
+// columns after them when `circuitColumns`), nothing for the other formats.
+// `cellColumns` becomes the count of the cells' columns.
+std::string FormatBatchHead(Format format, const Calculation& example, bool circuitColumns,
+                            std::size_t& cellColumns);
+// A result under its request (text), its request's columns before the cells,
+// `cellColumns` of them (CSV), or one whole object on one line (JSON
+// Lines), after what `out` holds.
+void AppendBatchResult(std::string& out, const BatchResult& result, Format format, std::size_t cellColumns);
 
 }  // namespace vantimo

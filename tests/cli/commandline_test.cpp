@@ -30,6 +30,8 @@
 
 #include "calc/calculation.h"
 #include "calc/series.h"
+#include "calc/tolerance.h"
+#include "common/circuittext.h"
 #include "common/language.h"
 #include "common/reporttext.h"
 
@@ -147,8 +149,13 @@ struct TableCase {
     // Texts the JSON holds as they are written: numbers in the form of the
     // shortest text that reads back as the same double.
     std::vector<const char*> jsonTexts = {};
+    CircuitSettings settings = {};  // as the arguments give them
 };
 void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
+
+// A setting as the calculation reads it from its text.
+float Current(const char* text) { return *ReadCurrent(text).value; }
+float Tolerance(const char* text) { return *ReadTolerancePercent(text).value; }
 
 // clang-format off
 const TableCase kTableCases[] = {
@@ -208,6 +215,19 @@ const TableCase kTableCases[] = {
     // The search ends by its message after passes that enabled the buttons:
     // the presses go on, the message said first.
     {"presses_after_the_message", {"-s", "-k", "-1", "--", "-3.3", "-1.2"}, kFeedback, "-3.3", "-1.2", -1},
+    // The circuit's settings: its columns after the grid's, its numbers in JSON.
+    {"regulator_adjust_pin",     {"-s", "--dekada", "100", "--prud", "50u", "--tolerancia", "1", "1,25", "5"},
+     kFeedback, "1,25", "5", 0, Series::E24, {"\"settings\": {\"decade\": {\"typed\": \"100\", \"ohms\": 100}, "
+     "\"current\": {\"typed\": \"50u\", \"stored\": 4.999999873689376e-05}, \"tolerance\": {\"typed\": \"1\", \"stored\": 1}},",
+     "\"r1Ohms\": 300, \"r2Ohms\": 100,"}, {2, Current("50u"), Tolerance("1")}},
+    {"loaded_divider_e12",       {"-r", "E12", "--decade", "1k", "--current", "1m", "12", "5"},
+     kResistive, "12", "5", 0, Series::E12, {"\"r1Ohms\": 1000, \"r2Ohms\": 1000,"}, {3, Current("1m"), {}}},
+    {"load_pushing_in_presses",  {"--dekada=10k", "--prud=-0,1m", "12", "5", "-k", "-2"},
+     kResistive, "12", "5", -2, Series::E24, {}, {4, Current("-0,1m"), {}}},
+    {"decade_of_an_ohm_e192",    {"-r", "E192", "--dekada", "1", "5", "3,3"},
+     kResistive, "5", "3,3", 0, Series::E192, {"\"r2Ohms\": 1,"}, {0, {}, {}}},
+    {"tolerance_without_decade", {"--tolerance", "0,5", "-s", "1,25", "3,3", "-k", "2"},
+     kFeedback, "1,25", "3,3", 2, Series::E24, {}, {{}, {}, Tolerance("0,5")}},
 };
 // clang-format on
 
@@ -220,6 +240,7 @@ protected:
         calc.LoadE24();
         calc.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
         calc.SetSeries(c.series);
+        ASSERT_FALSE(calc.SetCircuitParameters(c.settings));
         const Session session = calc.Run(c.uin, c.uout, c.resistive, c.steps);
         ASSERT_TRUE(!session.request.message || session.request.message == Message::NoSuitableRatio);
         if (session.request.message)
@@ -236,6 +257,37 @@ protected:
         }
         for (QString& header : expected[0])
             header = header.trimmed();
+        if (c.settings.Any())
+            AddCircuitColumns();
+    }
+
+    // After the grid's cells, the shared texts of the circuit: the parts in
+    // ohms, Uout and its deviation with the current, the divider's current
+    // and the bands, each line's name as the column's.
+    void AddCircuitColumns()
+    {
+        UseLanguage(Language::Slovak);
+        const auto split = [](const QString& line, bool name) {
+            const qsizetype colon = line.indexOf(QStringLiteral(": "));
+            return name ? line.left(colon) : line.mid(colon + 2);
+        };
+        for (int row = 1; row < calc.sheet().RowCount(); ++row) {
+            const PairRow& pair = *calc.sheet().Pair(row);
+            const CircuitRow* circuit = calc.CircuitNumbers(row);
+            ASSERT_TRUE(circuit) << row;
+            const QStringList lines = QStringList{DividerCurrentLine(pair, *circuit)}
+                                      + CircuitBandLines(pair, *circuit);
+            if (row == 1) {
+                expected[0].insert(expected[0].end(),
+                                   {"R1 (Ω)", "R2 (Ω)", "Uout s prúdom", "Chyba s prúdom %"});
+                for (const QString& line : lines)
+                    expected[0].push_back(split(line, true));
+            }
+            for (const QString& cell : CircuitCellTexts(pair, *circuit))
+                expected[row].push_back(cell);
+            for (const QString& line : lines)
+                expected[row].push_back(split(line, false));
+        }
     }
 
     Finished RunWith(const char* format) const
@@ -358,6 +410,7 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
             << "shownShift " << json[u"shownShift"].toInt() << ", row " << row;
     EXPECT_EQ(json[u"steps"].toInt(), c.steps);
 
+    EXPECT_EQ(json.contains(u"settings"), c.settings.Any());
     const QJsonArray header = json[u"header"].toArray();
     ASSERT_EQ(header.size(), ResultSheet::kColumns);
     for (int column = 0; column < ResultSheet::kColumns; ++column)
@@ -392,10 +445,120 @@ TEST_P(TableTest, JsonHoldsTheCellsAndTheNumbersBehindThem)
         EXPECT_EQ(got[u"r2"].toInt(), pair.r2);
         EXPECT_EQ(got[u"uout"].toDouble(), pair.uout);
         EXPECT_EQ(got[u"error"].toDouble(), pair.error);
+        // With the settings, the circuit's numbers: the parts nominal, R2 the
+        // series' value at its decade, R1 as many entries further as "r1"
+        // says; the others as stored, each band's ends over its corners.
+        const CircuitRow* circuit = calc.CircuitNumbers(row);
+        EXPECT_EQ(got.contains(u"r1Ohms"), c.settings.Any());
+        if (!circuit)
+            continue;
+        const int digits = Describe(c.series).digits;
+        const int shift = c.settings.r2DecadeExponent.value_or(digits - 1) - (digits - 1);
+        const std::string r2Nominal = std::to_string(pair.r2) + "e" + std::to_string(shift);
+        EXPECT_EQ(got[u"r2Ohms"].toDouble(), std::strtod(r2Nominal.c_str(), nullptr));
+        const std::string r1Nominal = std::to_string(pair.r1Entry) + "e" + std::to_string(power + shift);
+        EXPECT_EQ(got[u"r1Ohms"].toDouble(), std::strtod(r1Nominal.c_str(), nullptr));
+        EXPECT_EQ(got[u"uoutWithCurrent"].toDouble(), circuit->uout);
+        EXPECT_EQ(got[u"errorWithCurrent"].toDouble(), circuit->error);
+        EXPECT_EQ(got[u"dividerCurrent"].toDouble(), circuit->dividerCurrent);
+        const std::vector<double> percents = BandPercents(c.series);
+        const QJsonArray bands = got[u"bands"].toArray();
+        ASSERT_EQ(bands.size(), static_cast<qsizetype>(percents.size()));
+        for (std::size_t band = 0; band < percents.size(); ++band) {
+            const UoutSpread spread = CornerSpread(pair, *circuit, static_cast<float>(percents[band]));
+            const QJsonValue got = bands[static_cast<qsizetype>(band)];
+            EXPECT_EQ(got[u"percent"].toDouble(), percents[band]);
+            EXPECT_EQ(got[u"uoutMin"].toDouble(), spread.low);
+            EXPECT_EQ(got[u"uoutMax"].toDouble(), spread.high);
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, TableTest, ::testing::ValuesIn(kTableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the circuit's numbers, worked by hand -----------------------------------
+
+struct WorkedCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    const char *r1, *r2;  // the row's cells
+    const char* key;  // of the row's object, "bands" with the band's index and key
+    double value;  // worked from the formulas, exact to the digits written
+};
+void PrintTo(const WorkedCase& c, std::ostream* out) { *out << c.name; }
+
+// Resistive, a load drawing I: Uout = (Uin R2 - I R1 R2) / (R1 + R2), the
+// current through R1 (Uin + I R2) / (R1 + R2). Feedback, the pin's I through
+// R1: Uout = Uref (R1 + R2) / R2 + I R1, through R2 Uref / R2. A corner
+// takes each part at 100 -+ its per cent.
+// clang-format off
+const WorkedCase kWorkedCases[] = {
+    // 1,1 k and 1 k loaded by 1 mA: (12 * 1000 - 0,001 * 1100 * 1000) / 2100 = 10900 / 2100.
+    {"load_pulls_uout_down",      {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "uoutWithCurrent", 10900.0 / 2100},
+    // 10900 / 2100 / 5 = 1,038095...: +3,8095 %.
+    {"load_deviation",            {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "errorWithCurrent", 100 * (10900.0 / 10500 - 1)},
+    // (12 + 0,001 * 1000) / 2100 = 13 / 2100 A through R1.
+    {"load_current_through_r1",   {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "dividerCurrent", 13.0 / 2100},
+    // The nominal parts: 11 and 10 at 100 ohm per unit.
+    {"load_r1_in_ohms",           {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "r1Ohms", 1100},
+    {"load_r2_in_ohms",           {"--dekada", "1k", "--prud", "1m", "12", "5"},        "11", "10", "r2Ohms", 1000},
+    // The regulator, 300 and 100 ohms, 50 uA from the adjust pin:
+    // 1,25 * 400 / 100 + 50e-6 * 300 = 5 + 0,015.
+    {"adjust_pin_raises_uout",    {"-s", "--dekada", "100", "--prud", "50u", "1,25", "5"}, "30", "10", "uoutWithCurrent", 5.015},
+    // 1,25 / 100 = 12,5 mA through R2, what a minimum load asks for.
+    {"adjust_pin_current_in_r2",  {"-s", "--dekada", "100", "--prud", "50u", "1,25", "5"}, "30", "10", "dividerCurrent", 0.0125},
+    // A feedback pin whose 2 uA flow out: 1,25 * 82 / 20 - 2e-6 * 62000 = 5,125 - 0,124.
+    {"pin_current_lowers_uout",   {"-s", "--dekada", "10k", "--prud", "-2u", "1,25", "5"}, "62", "20", "uoutWithCurrent", 5.001},
+    {"pin_current_deviation",     {"-s", "--dekada", "10k", "--prud", "-2u", "1,25", "5"}, "62", "20", "errorWithCurrent", 0.02},
+    {"pin_current_in_r2_ohms",    {"-s", "--dekada", "10k", "--prud", "-2u", "1,25", "5"}, "62", "20", "r2Ohms", 20000},
+    // The reference at 1,25 +- 1 %, the parts +- 1 %: highest with R1 high
+    // and R2 low, 1,2625 * (303 + 99) / 99 + 50e-6 * 303 = 507,525 / 99 + 0,01515.
+    {"regulator_corner_high",     {"-s", "--dekada", "100", "--prud", "50u", "--tolerancia", "1", "1,25", "5"}, "30", "10",
+     "bands 0 uoutMax", 507.525 / 99 + 0.01515},
+    // Lowest: 1,2375 * (297 + 101) / 101 + 50e-6 * 297 = 492,525 / 101 + 0,01485.
+    {"regulator_corner_low",      {"-s", "--dekada", "100", "--prud", "50u", "--tolerancia", "1", "1,25", "5"}, "30", "10",
+     "bands 0 uoutMin", 492.525 / 101 + 0.01485},
+    // The loaded divider with Uin +- 1 % and the parts +- 5 %: lowest with
+    // Uin and R2 low, R1 high, (11,88 * 950 - 0,001 * 1155 * 950) / 2105.
+    {"loaded_corner_low",         {"--dekada", "1k", "--prud", "1m", "--tolerancia", "1", "12", "5"}, "11", "10",
+     "bands 1 uoutMin", 10188.75 / 2105},
+    // Highest: (12,12 * 1050 - 0,001 * 1045 * 1050) / 2095.
+    {"loaded_corner_high",        {"--dekada", "1k", "--prud", "1m", "--tolerancia", "1", "12", "5"}, "11", "10",
+     "bands 1 uoutMax", 11628.75 / 2095},
+};
+// clang-format on
+
+class WorkedTest : public ::testing::TestWithParam<WorkedCase> {};
+
+TEST_P(WorkedTest, JsonHoldsTheNumberWorkedByHand)
+{
+    const WorkedCase& c = GetParam();
+    QStringList arguments{QStringLiteral("-f"), QStringLiteral("json")};
+    for (const char* argument : c.arguments)
+        arguments << QString::fromUtf8(argument);
+    const Finished run = RunProgram(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    std::optional<QJsonObject> found;
+    for (const QJsonValue& row : QJsonDocument::fromJson(run.out).object()[u"rows"].toArray()) {
+        const QJsonArray cells = row[u"cells"].toArray();
+        if (cells[0].toString() == QString::fromLatin1(c.r1)
+            && cells[1].toString() == QString::fromLatin1(c.r2))
+            found = row.toObject();
+    }
+    ASSERT_TRUE(found) << c.r1 << " " << c.r2;
+    const QStringList key = QString::fromLatin1(c.key).split(u' ');
+    const QJsonValue value = key.size() == 1 ? (*found)[key[0]]
+                                             : (*found)[key[0]].toArray()[key[1].toInt()][key[2]];
+    ASSERT_TRUE(value.isDouble()) << c.key;
+    // Worked in extended precision and stored as a single: within its
+    // rounding; a deviation within what Uout's rounding moves it, a step of
+    // a single near 5 V (2^-21 V) being 1e-5 per cent of it.
+    const double within = key[0] == u"errorWithCurrent" ? 1e-5 : std::abs(c.value) * 1e-6;
+    EXPECT_NEAR(value.toDouble(), c.value, within) << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedTest, ::testing::ValuesIn(kWorkedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- failures ----------------------------------------------------------------
@@ -527,6 +690,37 @@ const BatchCase kBatchCases[] = {
     {"feedback_english",        "feedback 1,25 5 2",          {"-s", "1,25", "5", "-k", "2"},        0, ""},
     {"circuit_in_capitals",     "O 12 5",                     {},  2, "obvod je o (odporový) alebo s (spätnoväzbový).",
      "the circuit is r (resistive) or f (feedback)."},
+    // The circuit's settings after the presses, the keys in English or Slovak.
+    {"settings_after_presses",  "o 12 5 0 decade=1k current=50u", {"--dekada", "1k", "--prud", "50u", "12", "5"}, 0, ""},
+    {"slovak_settings_no_presses", "s 1,25 5 dekada=100 prud=50u tolerancia=1",
+     {"-s", "--decade", "100", "--current", "50u", "--tolerance", "1", "1,25", "5"},                     0, ""},
+    {"accented_key_any_order",  "o 12 5 -1 prúd=-1m dekada=10",   {"-k", "-1", "--prud", "-1m", "--dekada", "10", "12", "5"}, 0, ""},
+    {"tolerance_alone",         "f 1,25 3,3 tolerance=0,5",   {"-s", "--tolerancia", "0,5", "1,25", "3,3"}, 0, ""},
+    {"settings_and_a_fault",    "o 12 0 decade=1k",           {"--dekada", "1k", "12", "0"},         8, ""},
+    {"setting_before_presses",  "o 12 5 decade=1k 2",         {},  2, "počet stlačení patrí pred nastavenia.",
+     "the number of presses goes before the settings."},
+    {"unknown_setting",         "o 12 5 ohms=1k",             {},  2,
+     "nastavenie je dekada=, prud= alebo tolerancia= (po anglicky decade=, current=, tolerance=).",
+     "a setting is decade=, current= or tolerance= (in Slovak dekada=, prud=, tolerancia=)."},
+    {"setting_given_twice",     "o 12 5 decade=1k dekada=10k", {}, 2, "dekada= je v riadku dvakrát.",
+     "decade= is given twice in the line."},
+    {"current_without_decade",  "o 12 5 current=1m",          {},  2,
+     "prud= sa dá zadať len spolu s dekada=: prúd potrebuje odpory v ohmoch.",
+     "current= needs decade= as well: a current needs the resistors in ohms."},
+    {"decade_not_a_power",      "o 12 5 decade=3k",           {},  2, "dekada= chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov).",
+     "decade= wants 1, 10, 100, 1k, 10k, 100k or 1M (ohms)."},
+    {"decade_empty",            "o 12 5 dekada=",             {},  2, "dekada= chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov).",
+     "decade= wants 1, 10, 100, 1k, 10k, 100k or 1M (ohms)."},
+    {"current_not_a_number",    "o 12 5 decade=1k current=5mA", {}, 2,
+     "prud= chce prúd v ampéroch, napríklad 50u, -10n alebo 0,1m (predpony p, n, u, µ a m).",
+     "current= wants a current in amperes, such as 50u, -10n or 0.1m (prefixes p, n, u, µ and m)."},
+    {"current_too_large",       "o 12 5 decade=1 current=1e39", {}, 2,
+     "prud= chce prúd, ktorý sa zmestí do čísla s jednoduchou presnosťou.",
+     "current= wants a current that fits a single-precision number."},
+    {"tolerance_not_a_number",  "f 1,25 5 tolerance=1%",      {},  2, "tolerancia= chce percentá ako číslo, napríklad 1 alebo 0,5.",
+     "tolerance= wants per cent as a number, such as 1 or 0.5."},
+    {"tolerance_a_hundred",     "f 1,25 5 tolerancia=100",    {},  2, "tolerancia= chce aspoň 0 a menej ako 100 percent.",
+     "tolerance= wants at least 0 and less than 100 per cent."},
 };
 // clang-format on
 
@@ -830,6 +1024,48 @@ TEST(Batch, EveryLineTakesTheRunsSeries)
     }
 }
 
+// The run's settings hold for each line that does not set its own; in CSV
+// every record then has the circuit's columns, empty for a line without a
+// table, and each line's cells are those of its request run alone.
+TEST(Batch, TheRunsSettingsHoldForEveryLineAndGiveCsvTheCircuitsColumns)
+{
+    const Finished run = RunInvocation(
+        {{"-f", "csv", "--dekada", "1k", "--tolerancia", "1", "-d", "-"},
+         {QStringLiteral("LANG=sk_SK.UTF-8")},
+         "o 12 5\nx 12 5\ns 1,25 5 -1 prud=50u decade=100\no 12 5 current=-1m\n"});
+    EXPECT_EQ(run.exitCode, 12);
+    const Cells rows = ReadCsv(run.out);
+    const std::vector<std::vector<const char*>> alone = {{"--dekada", "1k", "--tolerancia", "1", "12", "5"},
+                                                         {},
+                                                         {"--dekada", "100", "--tolerancia", "1", "--prud",
+                                                          "50u", "-s", "1,25", "5", "-k", "-1"},
+                                                         {"--dekada", "1k", "--tolerancia", "1", "--prud",
+                                                          "-1m", "12", "5"}};
+    std::size_t at = 1;
+    for (std::size_t line = 0; line < alone.size(); ++line) {
+        SCOPED_TRACE(line);
+        QStringList arguments{QStringLiteral("-f"), QStringLiteral("csv")};
+        for (const char* argument : alone[line])
+            arguments << QString::fromUtf8(argument);
+        const Cells table = alone[line].empty() ? Cells(2) : ReadCsv(RunProgram(arguments).out);
+        if (line == 0) {
+            // The request's columns, the cells' names as a run alone names them, the result's.
+            std::vector<QString> header{"line", "circuit", "uin", "uout", "steps"};
+            header.insert(header.end(), table[0].begin(), table[0].end());
+            header.insert(header.end(), {"exitCode", "messages"});
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows[0], header);
+        }
+        for (std::size_t row = 1; row < table.size(); ++row, ++at) {
+            ASSERT_LT(at, rows.size());
+            ASSERT_EQ(rows[at].size(), rows[0].size());
+            const std::vector<QString> cells(rows[at].begin() + 5, rows[at].end() - 2);
+            EXPECT_EQ(cells, table[row].empty() ? std::vector<QString>(rows[0].size() - 7) : table[row]);
+        }
+    }
+    EXPECT_EQ(at, rows.size());
+}
+
 // ---- the command line itself -------------------------------------------------
 
 struct UsageCase {
@@ -892,11 +1128,14 @@ TEST(CommandLine, HelpInEitherLanguageListsTheOptionsAndEveryExitCode)
     const HelpLanguage languages[] = {
         {"", "Použitie: Vantimo",
          {"-s, --spatnovazbovy, --feedback\n", "-k, --krok N, --steps N\n", "-f, --format F",
-          "-o, --oddelovac C, --separator C\n", "-d, --davka SÚBOR, --batch SÚBOR\n", "-r, --rada RAD, --series RAD\n"}},
+          "-o, --oddelovac C, --separator C\n", "-d, --davka SÚBOR, --batch SÚBOR\n", "-r, --rada RAD, --series RAD\n",
+          "  --dekada OHMY, --decade OHMY\n", "  --prud A, --current A\n",
+          "  --tolerancia PERCENTÁ, --tolerance PERCENTÁ\n"}},
         {"en", "Usage: Vantimo",
          {"-s, --spatnovazbovy, --feedback\n", "-k, --krok N, --steps N\n", "-f, --format F",
           "-o, --oddelovac C, --separator C\n", "-d, --davka FILE, --batch FILE\n",
-          "-r, --rada SERIES, --series SERIES\n"}},
+          "-r, --rada SERIES, --series SERIES\n", "  --dekada OHMS, --decade OHMS\n", "  --prud A, --current A\n",
+          "  --tolerancia PERCENT, --tolerance PERCENT\n"}},
     };
     // clang-format on
     for (const HelpLanguage& language : languages) {
@@ -1237,6 +1476,20 @@ void PrintTo(const SaidCase& c, std::ostream* out) { *out << c.name; }
 #define VANTIMO_BATCH_FIELDS_EN                                                                         \
     "Vantimo: with --batch the circuit, the voltages and the presses are in the file's lines. Vantimo " \
     "--help shows how.\n"
+#define VANTIMO_DECADE \
+    "Vantimo: --dekada chce 1, 10, 100, 1k, 10k, 100k alebo 1M (ohmov). Návod ukáže Vantimo --help.\n"
+#define VANTIMO_DECADE_EN \
+    "Vantimo: --decade wants 1, 10, 100, 1k, 10k, 100k or 1M (ohms). Vantimo --help shows how.\n"
+#define VANTIMO_CURRENT                                                                                           \
+    "Vantimo: --prud chce prúd v ampéroch, napríklad 50u, -10n alebo 0,1m (predpony p, n, u, µ a m). Návod " \
+    "ukáže Vantimo --help.\n"
+#define VANTIMO_CURRENT_EN                                                                                    \
+    "Vantimo: --current wants a current in amperes, such as 50u, -10n or 0.1m (prefixes p, n, u, µ and m). " \
+    "Vantimo --help shows how.\n"
+#define VANTIMO_TOLERANCE \
+    "Vantimo: --tolerancia chce aspoň 0 a menej ako 100 percent. Návod ukáže Vantimo --help.\n"
+#define VANTIMO_TOLERANCE_EN \
+    "Vantimo: --tolerance wants at least 0 and less than 100 per cent. Vantimo --help shows how.\n"
 #define VANTIMO_NOT_OPENED_EN \
     "Vantimo: the graphical display cannot be opened; Vantimo --help describes the command line.\n"
 
@@ -1411,6 +1664,34 @@ const SaidCase kSaidCases[] = {
     {"format_unknown",              {"--format", "xml", "12", "5"},          {}, "", kFiles, 2,
         "Vantimo: --format chce text, csv alebo json. Návod ukáže Vantimo --help.\n",
         "Vantimo: --format wants text, csv or json. Vantimo --help shows how.\n"},
+    // The circuit's settings, each refused value, the option named in the language.
+    {"decade_not_a_power_of_ten",   {"--dekada", "2k", "12", "5"},           {}, "", kFiles, 2, VANTIMO_DECADE,
+        VANTIMO_DECADE_EN},
+    {"decade_above_a_megohm",       {"--decade", "10M", "12", "5"},          {}, "", kFiles, 2, VANTIMO_DECADE,
+        VANTIMO_DECADE_EN},
+    {"decade_below_an_ohm",         {"--dekada=0,1", "-s", "1,25", "5"},     {}, "", kFiles, 2, VANTIMO_DECADE,
+        VANTIMO_DECADE_EN},
+    {"decade_in_a_batch",           {"--dekada", "1K", "-d", "-"},           {}, "o 12 5\n", kFiles, 2, VANTIMO_DECADE,
+        VANTIMO_DECADE_EN},
+    {"current_without_decade",      {"--prud", "50u", "12", "5"},            {}, "", kFiles, 2,
+        "Vantimo: --prud sa dá zadať len spolu s --dekada: prúd potrebuje odpory v ohmoch. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --current needs --decade as well: a current needs the resistors in ohms. Vantimo --help shows how.\n"},
+    {"current_with_a_unit",         {"--dekada", "1k", "--prud", "50uA", "12", "5"}, {}, "", kFiles, 2, VANTIMO_CURRENT,
+        VANTIMO_CURRENT_EN},
+    {"current_prefix_and_exponent", {"--dekada", "1k", "--current", "1e3u", "12", "5"}, {}, "", kFiles, 2, VANTIMO_CURRENT,
+        VANTIMO_CURRENT_EN},
+    {"current_not_utf8",            {"--dekada", "1k", "--prud", "5\xb5", "12", "5"}, {}, "", kFiles, 2, VANTIMO_CURRENT,
+        VANTIMO_CURRENT_EN},
+    {"current_beyond_a_single",     {"--dekada", "1k", "--prud", "-1e39", "12", "5"}, {}, "", kFiles, 2,
+        "Vantimo: --prud chce prúd, ktorý sa zmestí do čísla s jednoduchou presnosťou. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --current wants a current that fits a single-precision number. Vantimo --help shows how.\n"},
+    {"tolerance_with_a_sign",       {"--tolerancia", "1%", "12", "5"},       {}, "", kFiles, 2,
+        "Vantimo: --tolerancia chce percentá ako číslo, napríklad 1 alebo 0,5. Návod ukáže Vantimo --help.\n",
+        "Vantimo: --tolerance wants per cent as a number, such as 1 or 0.5. Vantimo --help shows how.\n"},
+    {"tolerance_a_hundred",         {"--tolerancia", "100", "12", "5"},      {}, "", kFiles, 2, VANTIMO_TOLERANCE,
+        VANTIMO_TOLERANCE_EN},
+    {"tolerance_negative",          {"--tolerance=-0,1", "12", "5"},         {}, "", kFiles, 2, VANTIMO_TOLERANCE,
+        VANTIMO_TOLERANCE_EN},
 };
 // clang-format on
 

@@ -20,6 +20,8 @@ cases=(
     "series_in_small_letters  |Vantimo -r e9\t12 5           |<-r><e96><12><5>"
     "english_series_name      |Vantimo --series=e4\t12 5     |<--series=e48><12><5>"
     "english_option_name      |Vantimo --feed\t12 5          |<--feedback><12><5>"
+    "decade_as_next_word      |Vantimo --dek\t1\t\tM\t12 5    |<--dekada><1M><12><5>"
+    "decade_after_equals      |Vantimo --decade=100k\t12 5   |<--decade=100k><12><5>"
     "batch_after_equals       |Vantimo --davka=re\t          |<--davka=requests one.txt>"
     "file_with_a_space        |Vantimo -d re\t               |<-d><requests one.txt>"
     "file_in_a_folder_entered |Vantimo --batch sub\ta\t      |<--batch><sub dir/a&b (1) 'x'.txt>"
