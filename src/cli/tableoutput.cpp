@@ -67,14 +67,8 @@ std::vector<std::pair<QString, QString>> CircuitColumns(const PairRow& pair, con
     for (int column = 0; column < ResultSheet::kColumns; ++column)
         columns.emplace_back(QCoreApplication::translate("CommandLine", names[column]), cells[column]);
     columns.push_back(NameAndCell(DividerCurrentLine(pair, circuit)));
-    QStringList bands;
-    try {
-        bands = CircuitBandLines(pair, circuit);
-    } catch (const ArithmeticFault&) {
-        // A corner beyond the numbers: its band's cells stay empty.
-        bands = QStringList(static_cast<qsizetype>(BandPercents(pair.series).size()), QString());
-    }
-    for (const QString& band : bands)
+    // A band whose corner lies beyond the numbers has an empty line: its cells stay empty.
+    for (const QString& band : CircuitBandLines(pair, circuit))
         columns.push_back(NameAndCell(band));
     return columns;
 }

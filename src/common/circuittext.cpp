@@ -124,7 +124,13 @@ QStringList CircuitBandLines(const PairRow& pair, const CircuitRow& circuit, boo
             : QT_TRANSLATE_NOOP("CircuitText", "Odpory ±%1 %, referencia ±%6 %: Uout %2 … %3 V (%4 … %5 %)");
     QStringList lines;
     for (const double percent : BandPercents(pair.series)) {
-        const UoutSpread spread = CornerSpread(pair, circuit, static_cast<float>(percent));
+        UoutSpread spread;
+        try {
+            spread = CornerSpread(pair, circuit, static_cast<float>(percent));
+        } catch (const ArithmeticFault&) {
+            lines << QString();  // a corner beyond the numbers: no band to show
+            continue;
+        }
         QString line = Tr(sentence).arg(Number(TolerancePercentText(percent, separator), spoken),
                                         Number(BandVoltText(spread.low, separator), spoken),
                                         Number(BandVoltText(spread.high, separator), spoken),
@@ -141,7 +147,10 @@ QStringList CircuitDetailLines(const PairRow& pair, const CircuitRow& circuit, b
     QStringList lines{DividerCurrentLine(pair, circuit, spoken)};
     if (const QString current = CurrentLine(pair, circuit, spoken); !current.isEmpty())
         lines << current;
-    return lines + CircuitBandLines(pair, circuit, spoken);
+    for (const QString& band : CircuitBandLines(pair, circuit, spoken))
+        if (!band.isEmpty())
+            lines << band;
+    return lines;
 }
 
 QString R2DecadeText(int exponent)

@@ -37,10 +37,11 @@ QString CurrentLine(const PairRow& pair, const CircuitRow& circuit, bool spoken 
 // One line for each of the series' band tolerances (BandPercents): Uout's
 // spread over every corner of the resistors, of the source's or reference's
 // tolerance where it is set, with the current, and its deviation:
-// "Odpory ±1 %, zdroj ±1 %: Uout 4,9012 … 5,1002 V (-1,98 … 2,00 %)".
+// "Odpory ±1 %, zdroj ±1 %: Uout 4,9012 … 5,1002 V (-1,98 … 2,00 %)";
+// an empty line for a band whose corner lies beyond the numbers.
 QStringList CircuitBandLines(const PairRow& pair, const CircuitRow& circuit, bool spoken = false);
-// The divider current, the current and the bands, one line each: a row's
-// tooltip.
+// The divider current, the current and the bands that can be shown, one
+// line each: a row's tooltip.
 QStringList CircuitDetailLines(const PairRow& pair, const CircuitRow& circuit, bool spoken = false);
 
 // "1 Ω", "10 Ω" ... "1 kΩ" ... "1 MΩ" for the exponent 0 ... 6.

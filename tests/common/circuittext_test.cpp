@@ -68,6 +68,11 @@ const RowCase kRowCases[] = {
         "Odpory ±1 %, zdroj ±0,5 %: Uout 4,7188 … 4,8820 V (-5,62 … -2,36 %) / "
         "Odpory ±5 %, zdroj ±0,5 %: Uout 4,4923 … 5,1164 V (-10,15 … 2,33 %) / "
         "Odpory ±10 %, zdroj ±0,5 %: Uout 4,2141 … 5,4147 V (-15,72 … 8,29 %)"},
+    // The ±5 % corners lie beyond the single range: that band is left out.
+    {"band_beyond_the_numbers_left_out",   {0, {}, 1.0F},      Series::E24,  Circuit::Feedback,  "1e37", "3e38", 1, ",",
+        "30 | 1,0 | 3,099E38 | 3,3333",
+        "Prúd deličom: 1,0000E37 A / "
+        "Odpory ±1 %, referencia ±1 %: Uout 3,0102E38 … 3,1922E38 V (0,34 … 6,41 %)"},
 };
 // clang-format on
 
