@@ -72,6 +72,8 @@ std::string FixedText(double value, int places, const DecimalSeparator& separato
 
 }  // namespace
 
+double DeviationPercent(double uout, double wantedUout) { return uout / wantedUout * 100 - 100; }
+
 ToleranceBand PairBand(const PairRow& pair, double tolerance)
 {
     // Exact: a 16-bit entry times a single-precision decade has 40 bits.
@@ -83,7 +85,7 @@ ToleranceBand PairBand(const PairRow& pair, double tolerance)
     // Which corner gives which end depends on the circuit and on the signs of
     // the voltages: take all four.
     const double corners[] = {at(below, below), at(below, above), at(above, below), at(above, above)};
-    const auto error = [&](double u) { return u / uout * 100 - 100; };
+    const auto error = [&](double u) { return DeviationPercent(u, uout); };
     return {Spread({corners[0], corners[1], corners[2], corners[3]}),
             Spread({error(corners[0]), error(corners[1]), error(corners[2]), error(corners[3])})};
 }

@@ -28,6 +28,9 @@ struct ToleranceBand {
 
 ToleranceBand PairBand(const PairRow& pair, double tolerance);
 
+// A band end's deviation from the wanted output, in per cent.
+double DeviationPercent(double uout, double wantedUout);
+
 // The tolerances in percent whose bands a row of the series shows, one line
 // each, ascending: 1 and 5, and the series' own where it is neither (E192
 // 0.5; E48 2; E12 10; E6 20). E3 has none of its own, E24's and E96's are

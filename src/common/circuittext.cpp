@@ -113,8 +113,7 @@ QStringList CircuitBandLines(const PairRow& pair, const CircuitRow& circuit, boo
 {
     const DecimalSeparator& separator = pair.separator;
     const auto percentOf = [&](float uout) {
-        return Number(BandPercentText(static_cast<double>(uout) / pair.wantedUout * 100 - 100, separator),
-                      spoken);
+        return Number(BandPercentText(DeviationPercent(uout, pair.wantedUout), separator), spoken);
     };
     const bool withSource = circuit.sourceTolerancePercent != 0;
     const char* const sentence =
