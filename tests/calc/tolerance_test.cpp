@@ -60,6 +60,15 @@ TEST(ToleranceBandTest, CornersMatchWorkedExamples)
     }
 }
 
+// Rounded step by step as written, U / Uout first, so that an end's number is
+// the same double in every build and through every interface.
+TEST(ToleranceBandTest, DeviationRoundsInTheOrderOfItsFormula)
+{
+    EXPECT_EQ(DeviationPercent(1, 3), -66.66666666666667);  // 100 / 3 first gives ...666
+    EXPECT_EQ(DeviationPercent(2, 3), -33.33333333333334);  // and ...333
+    EXPECT_EQ(DeviationPercent(4.8, 5), -4.0);
+}
+
 struct EndCase {
     const char* name;
     bool percent;
