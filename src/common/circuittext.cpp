@@ -36,9 +36,8 @@ QString WithSeparator(std::string text, const DecimalSeparator& separator)
     return QString::fromStdString(text);
 }
 
-// Spoken: every hyphen-minus a minus sign, as the grid gives its numbers to
-// assistive technology.
-QString Number(QString text, bool spoken) { return spoken ? text.replace(u'-', QChar(0x2212)) : text; }
+// Spoken: as the grid gives its numbers to assistive technology.
+QString Number(const QString& text, bool spoken) { return spoken ? AccessibleNumberText(text) : text; }
 
 QString Number(std::string_view utf8, bool spoken) { return Number(FromUtf8(utf8), spoken); }
 

@@ -49,6 +49,8 @@ RowTexts RowTextsOf(const ResultSheet& sheet, int row)
     return texts;
 }
 
+QString AccessibleNumberText(QString shown) { return shown.replace(u'-', QChar(0x2212)); }
+
 QString MessageBoxText(std::string_view utf8)
 {
     return CalculationText(utf8).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));

@@ -19,6 +19,11 @@ QString FromUtf8(std::string_view utf8);
 using RowTexts = std::array<QString, ResultSheet::kColumns>;
 RowTexts RowTextsOf(const ResultSheet& sheet, int row);
 
+// A number's text as assistive technology is given it: every hyphen-minus a
+// minus sign (U+2212), which speech reads as "minus" where it drops the
+// hyphen (a lost sign, or "E-16" heard as "E 16").
+QString AccessibleNumberText(QString shown);
+
 // A message of the calculation in the language in use. The messages break
 // their lines with a line feed and a carriage return, which Qt would draw as
 // two breaks; the spaces after the break stay.

@@ -33,8 +33,6 @@ QString BandText(const PairRow& pair, bool spoken)
 
 }  // namespace
 
-QString AccessibleNumberText(QString shown) { return shown.replace(u'-', QChar(0x2212)); }
-
 SheetModel::SheetModel(const ResultSheet& sheet, QObject* parent) : QAbstractTableModel(parent), sheet_(sheet)
 {
     ReadTexts();

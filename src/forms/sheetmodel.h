@@ -15,11 +15,6 @@
 
 namespace vantimo {
 
-// A number's text as assistive technology is given it: every hyphen-minus a
-// minus sign (U+2212), which speech reads as "minus" where it drops the
-// hyphen (a lost sign, or "E-16" heard as "E 16").
-QString AccessibleNumberText(QString shown);
-
 class SheetModel : public QAbstractTableModel {
 public:
     // The text a cell too narrow for its display text shows, elided in the
